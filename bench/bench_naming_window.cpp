@@ -4,7 +4,7 @@
 //   bench_naming_window [DATA_DIR]
 #include "core/database.h"
 #include "core/datafiles.h"
-#include "naming/VevizeMain.h"
+#include "app/VevizeMain.h"
 #include "naming/namerun.h"
 #include "naming/plans.h"
 #include "ui_VevizeMain.h"

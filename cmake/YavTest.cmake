@@ -1,5 +1,5 @@
 # yav_add_test(NAME name SOURCES files... [QT | CLI] [ARGS args...])
-#   GoogleTest against yav_core by default; QT builds a Qt Test against yav_ui that runs offscreen;
+#   GoogleTest against yav_core by default; QT builds a Qt Test against yav_app (the shell and every window) that runs offscreen;
 #   CLI builds a GoogleTest that runs the built yavname-cli (tests/cli/clirunner.h).
 #   Every test finds the database files of the build in YAV_DATA_DIR and runs from the build's bin/.
 function(yav_add_test)
@@ -12,7 +12,7 @@ function(yav_add_test)
   target_include_directories(${T_NAME} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
   if(T_QT)
     set_target_properties(${T_NAME} PROPERTIES AUTOMOC ON)
-    target_link_libraries(${T_NAME} PRIVATE yav_ui Qt6::Test yav_common_cfg)
+    target_link_libraries(${T_NAME} PRIVATE yav_app Qt6::Test yav_common_cfg)
   else()
     target_link_libraries(${T_NAME} PRIVATE yav_core GTest::gtest GTest::gtest_main yav_common_cfg)
   endif()

@@ -1,4 +1,4 @@
-#include "naming/VevizeMain.h"
+#include "app/VevizeMain.h"
 
 #include <QApplication>
 

@@ -1,6 +1,6 @@
 #include "core/datafiles.h"
 #include "gui/messages.h"
-#include "naming/VevizeMain.h"
+#include "app/VevizeMain.h"
 #include "support/testenv.h"
 #include "ui_VevizeMain.h"
 

@@ -6,7 +6,7 @@
 #include "gui/printtext.h"
 #include "gui/qtext.h"
 #include "gui/savetext.h"
-#include "naming/VevizeMain.h"
+#include "app/VevizeMain.h"
 #include "support/testenv.h"
 #include "ui_VevizeMain.h"
 

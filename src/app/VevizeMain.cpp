@@ -1,4 +1,4 @@
-#include "naming/VevizeMain.h"
+#include "app/VevizeMain.h"
 #include "ui_VevizeMain.h"
 
 #include "almanac/DateWin.h"
@@ -16,7 +16,7 @@
 #include "naming/lookups.h"
 #include "naming/namingthread.h"
 #include "naming/plans.h"
-#include "naming/support.h"
+#include "gui/support.h"
 
 #include <QClipboard>
 #include <QCloseEvent>
