@@ -14,10 +14,12 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTextDocument>
-#include <QTextEdit>
+#include <QPlainTextEdit>
 #include <QTimer>
 
 #include <cstdio>
+#include <fstream>
+#include <string>
 
 using namespace yav;
 
@@ -54,6 +56,21 @@ std::pair<int, double> expected(const Case& c)
     return {static_cast<int>((names + naming::NamesPerRow - 1) / naming::NamesPerRow), outcome.statementSeconds * 1000};
 }
 
+// Resident and peak memory of the process in MB, from /proc (Linux).
+std::pair<double, double> memoryMb()
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    double rss = 0, peak = 0;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmRSS:", 0) == 0)
+            rss = std::stod(line.substr(6)) / 1024;
+        else if (line.rfind("VmHWM:", 0) == 0)
+            peak = std::stod(line.substr(6)) / 1024;
+    }
+    return {rss, peak};
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -69,7 +86,7 @@ int main(int argc, char* argv[])
         {"王 fixed second 明", "王", 0, -1, "明"},
         {"李 双字名 男, all plans", "李", 0, -1, ""},
     };
-    std::printf("%-30s %6s %8s %9s %9s %8s\n", "case", "rows", "stmt ms", "first ms", "last ms", "high");
+    std::printf("%-30s %6s %8s %9s %9s %8s %7s\n", "case", "rows", "stmt ms", "first ms", "last ms", "high", "rss MB");
     for (const Case& c : cases) {
         const auto [rows, statement] = expected(c);
         DIzoDuzede window;
@@ -99,11 +116,12 @@ int main(int argc, char* argv[])
         u.RzBitBtn1->click();
         while (last < 0 && clock.elapsed() < 120000)
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-        std::printf("%-30s %6d %8.1f %9lld %9lld %8d\n", c.what, rows, statement, static_cast<long long>(first),
-                    static_cast<long long>(last), u.ListBox1->count());
+        std::printf("%-30s %6d %8.1f %9lld %9lld %8d %7.0f\n", c.what, rows, statement, static_cast<long long>(first),
+                    static_cast<long long>(last), u.ListBox1->count(), memoryMb().first);
         std::fflush(stdout);
     }
     std::printf("rows: rows of the full list; stmt: the run's statement alone (core); first: from the click on "
-                "开始取名 to the first names in the list; last: to its last row; high: names in the high-score list.\n");
+                "开始取名 to the first names in the list; last: to its last row; high: names in the high-score list; rss: resident memory with that case's window still open.\n");
+    std::printf("peak resident memory: %.0f MB\n", memoryMb().second);
     return 0;
 }

@@ -22,7 +22,6 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDesktopServices>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QMenuBar>
@@ -36,6 +35,7 @@
 #include <QUrl>
 
 #include <cstdlib>
+#include <limits>
 #include <vector>
 
 // The images live in the windows library, which is linked statically.
@@ -420,15 +420,14 @@ void DIzoDuzede::RzBitBtn1Click()
     m_ui->MemoSuccess->clear();
     m_ui->ListBox1->clear();
     m_pendingHigh.clear();
-    m_listLayout.invalidate();
     m_rows.reset();
     // Raised here rather than by the worker, so that a stop pressed right after the start holds.
     RunFlag = 1;
     const quint64 run = ++m_runId;
     m_thread = std::make_unique<TMythread>(std::move(input), ConnStrCode(), RunFlag);
-    connect(m_thread.get(), &TMythread::namesReady, this, [this, run](const QStringList& lines) {
+    connect(m_thread.get(), &TMythread::namesReady, this, [this, run] {
         if (run == m_runId)
-            OutputName(lines);
+            takeNames();
     });
     connect(m_thread.get(), &TMythread::runEnded, this, [this, run](int rows, const QString& error) {
         if (run == m_runId)
@@ -439,10 +438,9 @@ void DIzoDuzede::RzBitBtn1Click()
 
 void DIzoDuzede::RzBitBtn2Click()
 {
+    // Names made ahead of the screen are dropped at the next take (see naming/handover.h).
     m_ui->RzBitBtn2->setEnabled(false);
     RunFlag = 0;
-    if (m_thread)
-        m_thread->wake();
     m_ui->RzBitBtn2->setEnabled(true);
 }
 
@@ -454,33 +452,42 @@ void DIzoDuzede::stopRun()
     m_thread.reset(); // wakes the worker and waits for it
 }
 
-void DIzoDuzede::OutputName(const QStringList& lines)
+void DIzoDuzede::takeNames()
 {
+    if (!m_thread)
+        return;
+    auto batch = m_thread->take(NamesPerTake);
+    OutputName(batch.lines);
+    // What is left waits for the next turn of the event loop, so the lists show their progress and
+    // the stop button is heard between batches.
+    if (batch.more)
+        QMetaObject::invokeMethod(this, &DIzoDuzede::takeNames, Qt::QueuedConnection);
+}
+
+void DIzoDuzede::OutputName(const std::vector<std::string>& lines)
+{
+    if (lines.empty())
+        return;
     // The high-score bar is read for every batch; within one nothing on this thread can change it.
     const bool autoPick = m_ui->CBInitFee->isChecked();
     const std::string bar = us(m_ui->Sorcss->text());
-    QStringList high, rows;
-    for (const QString& line : lines) {
-        const auto step = m_rows.add(us(line), autoPick, bar);
+    QStringList rows;
+    for (const std::string& line : lines) {
+        const auto step = m_rows.add(line, autoPick, bar);
         if (step.high)
-            high << qs(step.name);
+            m_pendingHigh << qs(step.name);
         if (step.row)
             rows << qs(*step.row);
     }
-    m_pendingHigh << high;
-    if (!m_listLayout.isValid() || m_listLayout.elapsed() >= 100)
-        flushHighNames();
+    flushHighNames();
     appendFullRows(rows);
-    if (m_thread)
-        m_thread->batchTaken();
 }
 
 void DIzoDuzede::flushHighNames()
 {
     // A list view lays out its items anew after every insertion, and only once the event loop
-    // falls idle, which a run keeps it from; so names are added a few times a second and laid out
-    // at once, and the list grows on screen together with the full list.
-    m_listLayout.start();
+    // falls idle; names come in large batches, each added at once and laid out at once, so the
+    // list grows on screen together with the full list.
     if (m_pendingHigh.isEmpty())
         return;
     m_ui->ListBox1->addItems(m_pendingHigh);
@@ -490,6 +497,13 @@ void DIzoDuzede::flushHighNames()
 
 void DIzoDuzede::runEnded(int, const QString& error)
 {
+    // Names still waiting in the hand-over come before the end.
+    while (m_thread) {
+        auto batch = m_thread->take(std::numeric_limits<std::size_t>::max());
+        OutputName(batch.lines);
+        if (!batch.more)
+            break;
+    }
     flushHighNames();
     // The last, shorter row belongs to the list as well.
     if (auto row = m_rows.finish())
@@ -502,16 +516,15 @@ void DIzoDuzede::appendFullRows(const QStringList& rows)
 {
     if (rows.isEmpty())
         return;
+    // One insertion per batch: the document splits the text into blocks at the line breaks, and
+    // lays out the new blocks once.
     QTextDocument* doc = m_ui->MemoSuccess->document();
     QTextCursor cursor(doc);
     cursor.movePosition(QTextCursor::End);
-    cursor.beginEditBlock();
-    for (const QString& row : rows) {
-        if (!doc->isEmpty())
-            cursor.insertBlock();
-        cursor.insertText(row);
-    }
-    cursor.endEditBlock();
+    QString text = rows.join(QLatin1Char('\n'));
+    if (!doc->isEmpty())
+        text.prepend(QLatin1Char('\n'));
+    cursor.insertText(text);
 }
 
 void DIzoDuzede::Button4Click()

@@ -3,7 +3,6 @@
 // the main database connection and the workbench's two queries.
 #include "naming/resultlist.h"
 
-#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QStringList>
 
@@ -89,7 +88,8 @@ private:
     void RzBitBtn1Click();
     void RzBitBtn2Click();
     void stopRun();
-    void OutputName(const QStringList& lines);
+    void takeNames();
+    void OutputName(const std::vector<std::string>& lines);
     void runEnded(int rows, const QString& error);
     void appendFullRows(const QStringList& rows);
     void flushHighNames();
@@ -125,7 +125,8 @@ private:
     quint64 m_runId = 0;                 // names of earlier runs still on their way are dropped
     yav::naming::ResultList m_rows;      // RowText and RowCount of the full list
     QStringList m_pendingHigh;           // high-score names not yet in the list
-    QElapsedTimer m_listLayout;          // since they were last added
+    // Lines taken from the worker per turn of the event loop: a few hundred rows of the full list.
+    static constexpr std::size_t NamesPerTake = 4000;
     QString m_saveName;                  // what the save dialog held after the last save
     std::unique_ptr<QPrinter> m_printer; // print settings of the full list
 };

@@ -1,16 +1,14 @@
 #pragma once
 // The worker of a naming run. It holds a copy of the inputs taken when the run started, opens
 // its own read-only connection (an SQLite connection belongs to the thread that made it), and
-// hands the name lines to the window in batches through queued signals. It never touches a
-// widget.
+// puts the name lines into its hand-over as fast as it makes them; the window is told through a
+// queued signal and takes them in batches. It never touches a widget.
+#include "naming/handover.h"
 #include "naming/plans.h"
 
-#include <QStringList>
 #include <QThread>
 
 #include <atomic>
-#include <condition_variable>
-#include <mutex>
 #include <string>
 
 class TMythread : public QThread {
@@ -21,13 +19,12 @@ public:
               QObject* parent = nullptr);
     ~TMythread() override;
 
-    // The window has shown the last batch; the run may hand over the next one.
-    void batchTaken();
-    // Wakes a run waiting for the window, after the run flag was set to 0.
-    void wake();
+    // The window's side of the hand-over (see naming/handover.h).
+    yav::naming::NameHandOver::Batch take(std::size_t maxLines);
 
 signals:
-    void namesReady(const QStringList& lines);
+    // Names wait in the hand-over; sent again only after the window has taken them all.
+    void namesReady();
     // The run is over; error is empty unless it failed.
     void runEnded(int rows, const QString& error);
 
@@ -35,13 +32,9 @@ protected:
     void run() override;
 
 private:
-    void handOver(std::vector<std::string>&& lines);
-
     const yav::naming::NamingInput m_input;
     const std::string m_connText;
     const std::atomic<unsigned char>& m_runFlag;
-    std::mutex m_mutex;
-    std::condition_variable m_taken;
-    bool m_pending = false;
+    yav::naming::NameHandOver m_handOver;
     std::atomic<bool> m_quit{false};
 };

@@ -21,7 +21,7 @@
 #include <QPageSetupDialog>
 #include <QPrinter>
 #include <QTemporaryDir>
-#include <QTextEdit>
+#include <QPlainTextEdit>
 #include <QtTest>
 
 #include <functional>
