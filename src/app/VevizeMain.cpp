@@ -18,7 +18,10 @@
 #include "naming/plans.h"
 #include "gui/support.h"
 
+#include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -70,7 +73,7 @@ const std::vector<DIzoDuzede::Route>& DIzoDuzede::toolbarRoutes()
 {
     static const std::vector<Route> routes = {
         {"RzToolButton2", "八字分析"},
-        {"RzToolButton1", "快速取名"},
+        {"RzToolButton1", "快速取名", &DIzoDuzede::RzBitBtn1Click},
         {"RzToolButton3", "名字详解", &DIzoDuzede::RzToolButton3Click},
         {"RzToolButton4", "文字五行"},
         {"RzToolButton5", "五格表", nullptr, "XM016"},
@@ -107,7 +110,7 @@ const std::vector<DIzoDuzede::Menu>& DIzoDuzede::menus()
     using R = Route;
     static const std::vector<Menu> m = {
         {"F1", "系统(&F)",
-         {R{"N1", "新建起名"}, R{"N2", "保存起名", &DIzoDuzede::N2Click}, R{"N3", "-"},
+         {R{"N1", "新建起名", &DIzoDuzede::N1Click}, R{"N2", "保存起名", &DIzoDuzede::N2Click}, R{"N3", "-"},
           R{"N4", "打印设置", &DIzoDuzede::N4Click}, R{"N5", "打印", &DIzoDuzede::N5Click}, R{"N7", "-"},
           R{"N6", "关闭软件"}}},
         {"N23", "本日吉日(&H)", {R{"N24", "本日吉日"}, R{"N25", "吉日分类查询"}}},
@@ -171,11 +174,56 @@ DIzoDuzede::DIzoDuzede(QWidget* parent)
     m_ui->MemoSuccess->setUndoRedoEnabled(false);
     m_ui->MemoSuccess->setPlainText(joinLines(gbk::wrap(IntroText, IntroLineBytes)));
 
+    keepDefaults();
     buildToolbar();
     buildMenu();
     buildStatusBar();
     wireHandlers();
     FormCreate();
+}
+
+void DIzoDuzede::keepDefaults()
+{
+    // Every input as the window first shows it, so that "新建起名" can put it back.
+    for (QLineEdit* e : {m_ui->Xing, m_ui->Gudingzi, m_ui->Sorcss, m_ui->ZuidiFee})
+        m_defaults.push_back([e, text = e->text()] { e->setText(text); });
+    for (QComboBox* c : {m_ui->CBsex, m_ui->ComDate, m_ui->SYear, m_ui->SMonth, m_ui->Sday, m_ui->Shour, m_ui->CBFen,
+                         m_ui->CBXingshi, m_ui->CBdijizi})
+        m_defaults.push_back([c, index = c->currentIndex(), text = c->currentText(), enabled = c->isEnabled()] {
+            c->setCurrentIndex(index);
+            if (c->isEditable())
+                c->setEditText(text);
+            c->setEnabled(enabled);
+        });
+    for (QCheckBox* b : {m_ui->CBjin, m_ui->CBMu, m_ui->CBshui, m_ui->CBhuo, m_ui->CBTu, m_ui->CBzhishukongz,
+                         m_ui->CBInitFee, m_ui->CBFeeXX})
+        m_defaults.push_back([b, checked = b->isChecked(), enabled = b->isEnabled()] {
+            b->setChecked(checked);
+            b->setEnabled(enabled);
+        });
+    // The plan list holds only its first entry until a family name is given.
+    QStringList plans;
+    for (int i = 0; i < m_ui->CBCode->count(); ++i)
+        plans << m_ui->CBCode->itemText(i);
+    m_defaults.push_back([box = m_ui->CBCode, plans, index = m_ui->CBCode->currentIndex()] {
+        box->clear();
+        box->addItems(plans);
+        box->setCurrentIndex(index);
+    });
+}
+
+void DIzoDuzede::N1Click()
+{
+    // A new naming starts from nothing: the run is stopped, the inputs are as first shown and the
+    // lists as before any run.
+    stopRun();
+    ++m_runId;
+    for (const auto& restore : m_defaults)
+        restore();
+    m_ui->ListBox1->clear();
+    m_pendingHigh.clear();
+    m_rows.reset();
+    m_ui->MemoSuccess->setPlainText(joinLines(gbk::wrap(IntroText, IntroLineBytes)));
 }
 
 DIzoDuzede::~DIzoDuzede()

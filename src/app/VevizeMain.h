@@ -72,6 +72,8 @@ private:
     void buildMenu();
     void buildStatusBar();
     void wireHandlers();
+    void keepDefaults();
+    void N1Click();
 
     void refill();
     void FillCodeList(const std::string& family);
@@ -127,6 +129,7 @@ private:
     QStringList m_pendingHigh;           // high-score names not yet in the list
     // Lines taken from the worker per turn of the event loop: a few hundred rows of the full list.
     static constexpr std::size_t NamesPerTake = 4000;
+    std::vector<std::function<void()>> m_defaults; // puts each input back as first shown
     QString m_saveName;                  // what the save dialog held after the last save
     std::unique_ptr<QPrinter> m_printer; // print settings of the full list
 };

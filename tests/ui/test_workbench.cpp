@@ -20,6 +20,7 @@
 #include <QPageLayout>
 #include <QPageSetupDialog>
 #include <QPrinter>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QPlainTextEdit>
 #include <QtTest>
@@ -244,6 +245,80 @@ private slots:
         u().RzBitBtn1->click(); // the first run is stopped and its names are dropped
         waitForNames(WangAllPlans);
         QCOMPARE(highNames().size(), 0);
+    }
+
+    void aLongRunArrivesInBatchesInTheToolsOrder()
+    {
+        // The real tables: thousands of names, taken from the worker in many batches.
+        setDataFolder(test::dataDir());
+        m_window = std::make_unique<DIzoDuzede>();
+        auto tool = [](const QString& output) {
+            QProcess p;
+            p.start(QString::fromStdString(test::dataDir()) + QStringLiteral("/yavname-cli"),
+                    {QStringLiteral("names"), QStringLiteral("王"), QStringLiteral("--output"), output});
+            p.waitForFinished(60000);
+            QStringList lines = QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'));
+            if (!lines.isEmpty() && lines.last().isEmpty())
+                lines.removeLast();
+            return lines;
+        };
+        const QStringList full = tool(QStringLiteral("full"));
+        const QStringList high = tool(QStringLiteral("high"));
+        QVERIFY(full.size() > 1000);
+        setFamily(QStringLiteral("王"));
+        u().RzBitBtn1->click();
+        QTRY_COMPARE_WITH_TIMEOUT(u().MemoSuccess->blockCount(), full.size(), 60000);
+        QTRY_COMPARE(highNames().size(), high.size());
+        QCOMPARE(u().MemoSuccess->toPlainText().split(QLatin1Char('\n')), full);
+        QCOMPARE(highNames(), high);
+    }
+
+    void newNamingDuringARun()
+    {
+        DIzoDuzede fresh;
+        setFamily(QStringLiteral("王"));
+        u().CBsex->setCurrentIndex(1);
+        u().CBMu->setChecked(true);
+        u().Sorcss->setText(QStringLiteral("90"));
+        choose(u().CBXingshi, 1);
+        u().RzBitBtn1->click();
+        trigger("N1");
+        QTest::qWait(100); // nothing of the stopped run arrives later
+        const Ui::DIzoDuzede& f = *fresh.ui();
+        QCOMPARE(u().Xing->text(), f.Xing->text());
+        QCOMPARE(u().CBsex->currentIndex(), f.CBsex->currentIndex());
+        QCOMPARE(u().CBXingshi->currentIndex(), f.CBXingshi->currentIndex());
+        QCOMPARE(u().CBMu->isChecked(), f.CBMu->isChecked());
+        QCOMPARE(u().CBzhishukongz->isEnabled(), f.CBzhishukongz->isEnabled());
+        QCOMPARE(u().Sorcss->text(), f.Sorcss->text());
+        QCOMPARE(plans(), QStringList{QStringLiteral("电脑全自动")});
+        QCOMPARE(highNames(), QStringList());
+        QCOMPARE(u().MemoSuccess->toPlainText(), f.MemoSuccess->toPlainText());
+        QVERIFY(messages::taken().isEmpty());
+
+        // The window names again as before.
+        setFamily(QStringLiteral("王"));
+        u().RzBitBtn1->click();
+        waitForNames(WangAllPlans);
+    }
+
+    void quickNamingIsTheStartButton()
+    {
+        for (const QString& family : {QString(), QStringLiteral("王"), QStringLiteral("a")}) {
+            QStringList byButton, byTool;
+            for (bool quick : {false, true}) {
+                m_window = std::make_unique<DIzoDuzede>();
+                messages::clearTaken();
+                setFamily(family);
+                if (quick)
+                    trigger("RzToolButton1");
+                else
+                    u().RzBitBtn1->click();
+                QTest::qWait(100);
+                (quick ? byTool : byButton) = QStringList{fullNames().join(QLatin1Char(' ')), messages::taken().join(QLatin1Char('|'))};
+            }
+            QCOMPARE(byTool, byButton);
+        }
     }
 
     void aFailedRunSaysSo()
