@@ -259,7 +259,7 @@ def build(src):
         # exactly the child's sex, and every lookup reads a character's first row.
         lean = src.review[ch][1] if in_pool else "-"
         for xb in (("男", "女") if lean == "both" else (lean,)):
-            rows.append((key + (xb,), ch, trad, bh, src.element(ch), xb))
+            rows.append((key + (xb == "女",), ch, trad, bh, src.element(ch), xb))
     rows.sort()
     out = []
     for n, (_, ch, trad, bh, wuhang, xb) in enumerate(rows, 1):
