@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
-"""Write table word (YavCode): one row per CJK ideograph that GBK encodes.
+"""Write table word (YavCode): a row per CJK ideograph that GBK encodes (two for a name
+character given to both sexes).
 
     python3 tools/gen_chardata.py [--out REFDATA_DIR] [--report]
 
 Reads only committed sources: refdata/sources/unihan/Unihan_extract.txt,
-refdata/sources/opencc/STCharacters.txt and the reviewed lists in refdata/sources/chars/.
+refdata/sources/opencc/STCharacters.txt and the reviewed lists in refdata/sources/chars/ (review.tsv decides the name pool).
 The rules are described in refdata/README.md (section "Characters and scores").
 """
 import argparse
@@ -24,7 +25,8 @@ WORD_SQL = """CREATE TABLE word (
   ft TEXT NOT NULL,      -- its traditional form (the character itself when it has none)
   bh INTEGER NOT NULL,   -- numerology (Kangxi) strokes, counted on ft
   wuhang TEXT NOT NULL,  -- customary element: 金 木 水 火 土
-  xb TEXT NOT NULL,      -- name pool: 男, 女 or 0 (either); '-' outside the pool
+  xb TEXT NOT NULL,      -- name pool: 男 or 女 (a character for both has a row for each);
+                         -- 0 (either) is allowed but unused; '-' outside the pool
   px INTEGER NOT NULL    -- rank, smaller is better
 );
 CREATE INDEX word_zi ON word (zi);
@@ -45,6 +47,11 @@ ELEMENT_RADICALS = {
     32: "土", 46: "土", 112: "土",             # 土, 山, 石
 }
 
+# Leans and reasons of review.tsv.
+REVIEW_LEANS = ("男", "女", "both")
+OUT_REASONS = frozenset("虚词 日常词 器物 食物 身体 动物 植物 负面 病死 暴力 污秽 犯罪 贫苦 谐音 生僻 化学 "
+                        "亲属 拟声 干支 姓氏 地名 宗教 俗气".split())
+
 # Initials of the Mandarin reading by the five-note tradition.
 INITIAL_ELEMENTS = (("zh", "金"), ("ch", "金"), ("sh", "金"), ("b", "水"), ("p", "水"),
                     ("m", "水"), ("f", "水"), ("h", "水"), ("d", "火"), ("t", "火"), ("n", "火"),
@@ -60,9 +67,8 @@ class Sources:
         self.self_trad, self.trad_map = self._name_rules()
         self.stroke_override = self._stroke_override()
         self.wuhang_override = self._keyed(os.path.join(CHARS, "wuhang_override.txt"))
-        self.pool_add = self._flat(os.path.join(CHARS, "pool_add.txt"))
-        self.pool_exclude = self._flat(os.path.join(CHARS, "pool_exclude.txt"))
-        self.tier, self.lean = self._name_chars()
+        self.review = self._review()
+        self.tier = self._name_chars()
 
     def rec(self, ch):
         return self.unihan.get(chardata.unify(ch), {})
@@ -99,19 +105,40 @@ class Sources:
                 out[c] = key
         return out
 
-    def _flat(self, path):
-        return set(self._keyed(path))
+    def _review(self):
+        """review.tsv: character -> (verdict, lean, reason)."""
+        out = {}
+        with open(os.path.join(CHARS, "review.tsv"), encoding="utf-8") as f:
+            for number, line in enumerate(f, 1):
+                if line.startswith("#") or not line.strip():
+                    continue
+                fields = line.rstrip("\n").split("\t")
+                where = "review.tsv:%d: " % number
+                if len(fields) != 4 or len(fields[0]) != 1:
+                    self.errors.append(where + "want character, verdict, lean, reason")
+                    continue
+                ch, verdict, lean, reason = fields
+                if ch in out:
+                    self.errors.append(where + "%s reviewed twice" % ch)
+                if verdict == "in" and lean not in REVIEW_LEANS:
+                    self.errors.append(where + "%s: lean %r, want 男, 女 or both" % (ch, lean))
+                elif verdict == "out" and (lean != "-" or reason not in OUT_REASONS):
+                    self.errors.append(where + "%s: out wants lean - and a reason of the header" % ch)
+                elif verdict not in ("in", "out"):
+                    self.errors.append(where + "%s: verdict %r, want in or out" % (ch, verdict))
+                if not reason:
+                    self.errors.append(where + "%s: no reason" % ch)
+                out[ch] = (verdict, lean, reason)
+        return out
 
     def _name_chars(self):
-        tier, lean = {}, {}
+        tier = {}
         for key, chars, number in chardata.read_sections(os.path.join(CHARS, "name_chars.txt")):
-            t, sex = key.split()
             for c in chars:
-                if c in lean and lean[c] != sex:
-                    self.errors.append("name_chars.txt:%d: %s is %s and %s" % (number, c, lean[c], sex))
-                if c not in tier:
-                    tier[c], lean[c] = int(t), sex
-        return tier, lean
+                if c in tier:
+                    self.errors.append("name_chars.txt:%d: %s listed twice" % (number, c))
+                tier[c] = int(key)
+        return tier
 
     # --- columns -------------------------------------------------------------------------
     def traditional(self, ch):
@@ -204,15 +231,16 @@ def build(src):
         if chardata.is_ideograph(ch):
             chars.append(ch)
     in_gbk = set(chars)
-    for name, group in (("pool_add", src.pool_add), ("name_chars", set(src.tier))):
+    for name, group in (("review.tsv", set(src.review)), ("name_chars", set(src.tier))):
         for c in sorted(group - in_gbk):
             src.errors.append("%s: %s is not a GBK ideograph" % (name, c))
-    pool = {c for c in chars if src.base_pool(c)} | src.pool_add
+    unreviewed = [c for c in chars if src.base_pool(c) and c not in src.review]
+    if unreviewed:
+        src.errors.append("review.tsv lacks %d characters of the first levels: %s"
+                          % (len(unreviewed), "".join(unreviewed)))
+    pool = {c for c, (verdict, _, _) in src.review.items() if verdict == "in"}
     for c in sorted(set(src.tier) - pool):
-        src.errors.append("name_chars: %s is not in the pool (add it to pool_add.txt)" % c)
-    for c in sorted(set(src.tier) & src.pool_exclude):
-        src.errors.append("name_chars: %s is excluded from the pool" % c)
-    pool -= src.pool_exclude
+        src.errors.append("name_chars: %s is not in the pool (review.tsv says out)" % c)
 
     rows = []
     for ch in chars:
@@ -221,14 +249,17 @@ def build(src):
         if bh <= 0:
             src.errors.append("no strokes for %s" % ch)
         in_pool = ch in pool
-        xb = src.lean.get(ch, "0") if in_pool else "-"
         rec = src.rec(ch)
         freq = int(rec.get("kFrequency", "6"))
         tgh = rec.get("kTGH")
         tgh_pos = int(tgh.split()[0].split(":")[1]) if tgh else 99999
         key = (0 if in_pool else 1, src.tier.get(ch, 3) if in_pool else 3, src.level(ch), freq,
                tgh_pos, ord(ch))
-        rows.append((key, ch, trad, bh, src.element(ch), xb))
+        # A character given to both sexes has one row per sex: two-character names draw
+        # exactly the child's sex, and every lookup reads a character's first row.
+        lean = src.review[ch][1] if in_pool else "-"
+        for xb in (("男", "女") if lean == "both" else (lean,)):
+            rows.append((key + (xb == "女",), ch, trad, bh, src.element(ch), xb))
     rows.sort()
     out = []
     for n, (_, ch, trad, bh, wuhang, xb) in enumerate(rows, 1):
@@ -236,19 +267,21 @@ def build(src):
     return out
 
 
-def report(rows):
+def report(rows, src):
     pool = [r for r in rows if r[5] != "-"]
-    print("rows %d, pool %d" % (len(rows), len(pool)))
-    by_bh = collections.Counter(r[3] for r in pool)
-    print("pool per stroke count 1-30: " + " ".join("%d:%d" % (b, by_bh.get(b, 0)) for b in range(1, 31)))
-    print("pool above 30 strokes: %d" % sum(v for b, v in by_bh.items() if b > 30))
-    for label, idx in (("element", 4), ("sex", 5)):
-        c = collections.Counter(r[idx] for r in pool)
-        print("pool %s shares: " % label + " ".join(
-            "%s %d (%.1f%%)" % (k, v, 100.0 * v / len(pool)) for k, v in sorted(c.items())))
-    c = collections.Counter(r[4] for r in rows)
-    print("all rows element shares: " + " ".join(
-        "%s %d (%.1f%%)" % (k, v, 100.0 * v / len(rows)) for k, v in sorted(c.items())))
+    print("rows %d, pool %d characters in %d rows" % (len(rows), len({r[1] for r in pool}), len(pool)))
+    for sex in ("男", "女"):
+        by_bh = collections.Counter(r[3] for r in pool if r[5] == sex)
+        print("%s: %d characters; per stroke count 1-30: " % (sex, sum(by_bh.values()))
+              + " ".join("%d:%d" % (b, by_bh.get(b, 0)) for b in range(1, 31)))
+    leans = collections.Counter(lean for verdict, lean, _ in src.review.values() if verdict == "in")
+    print("review: in %d (%s), out %d" % (sum(leans.values()), " ".join(
+        "%s %d" % kv for kv in sorted(leans.items())), len(src.review) - sum(leans.values())))
+    reasons = collections.Counter(reason for verdict, _, reason in src.review.values() if verdict == "out")
+    print("out by reason: " + " ".join("%s %d" % kv for kv in reasons.most_common()))
+    c = collections.Counter(r[4] for r in pool)
+    print("pool element shares: " + " ".join(
+        "%s %d (%.1f%%)" % (k, v, 100.0 * v / len(pool)) for k, v in sorted(c.items())))
 
 
 def main():
@@ -265,7 +298,7 @@ def main():
     write_tsv(os.path.join(args.out, "YavCode", "word.tsv"),
               ("id", "zi", "ft", "bh", "wuhang", "xb", "px"), rows)
     if args.report:
-        report(rows)
+        report(rows, src)
 
 
 if __name__ == "__main__":

@@ -53,10 +53,19 @@ class KangxiStrokes(unittest.TestCase):
 
 
 class WordTable(unittest.TestCase):
-    def test_every_gbk_ideograph_has_one_row(self):
+    def test_every_gbk_ideograph_has_its_rows(self):
         gbk = [ch for _, _, ch in chardata.gbk_codes() if chardata.is_ideograph(ch)]
-        self.assertEqual(sorted(gbk), sorted(w["zi"] for w in WORD))
+        self.assertEqual(sorted(gbk), sorted(set(w["zi"] for w in WORD)))
         self.assertEqual([int(w["id"]) for w in WORD], list(range(1, len(WORD) + 1)))
+        # A second row only for a name character given to both sexes: one row 男, one 女, the
+        # rest alike, so a lookup reading the first row finds the same strokes and element.
+        rows = collections.defaultdict(list)
+        for w in WORD:
+            rows[w["zi"]].append(w)
+        for zi, rs in rows.items():
+            if len(rs) > 1:
+                self.assertEqual(sorted(r["xb"] for r in rs), ["女", "男"], zi)
+                self.assertEqual({(r["ft"], r["bh"], r["wuhang"]) for r in rs}, {(rs[0]["ft"], rs[0]["bh"], rs[0]["wuhang"])}, zi)
 
     def test_columns(self):
         for w in WORD:
@@ -65,19 +74,54 @@ class WordTable(unittest.TestCase):
             self.assertIn(w["xb"], ("男", "女", "0", "-"), w["zi"])
             self.assertEqual(len(w["ft"]), 1, w["zi"])
 
-    def test_pool(self):
-        pool = [w for w in WORD if w["xb"] != "-"]
-        self.assertTrue(3500 <= len(pool) <= 4500, len(pool))
+    def test_pool_follows_the_review(self):
+        review = {}
+        with open(os.path.join(ROOT, "refdata", "sources", "chars", "review.tsv"), encoding="utf-8") as f:
+            for line in f:
+                if not line.startswith("#") and line.strip():
+                    zi, verdict, lean, reason = line.rstrip("\n").split("\t")
+                    review[zi] = {"in": {"男": ["男"], "女": ["女"], "both": ["女", "男"]}[lean]
+                                  if verdict == "in" else ["-"]}
+        leans = collections.defaultdict(list)
+        for w in WORD:
+            leans[w["zi"]].append(w["xb"])
+        for zi, want in review.items():
+            self.assertEqual(sorted(leans[zi]), want["in"], zi)
+        self.assertEqual([zi for zi, xb in leans.items() if xb != ["-"] and zi not in review], [])
         # the pool ranks ahead of every other row
+        pool = [w for w in WORD if w["xb"] != "-"]
         self.assertEqual(max(int(w["px"]) for w in pool), len(pool))
-        for ch in "梓萱睿鑫琪婷怡昕晗宸钰璐瑾":
-            self.assertNotEqual(BY_ZI[ch]["xb"], "-", ch)
-        for ch in "死病贼屎氧的吗匕":
-            self.assertEqual(BY_ZI[ch]["xb"], "-", ch)
+
+    # Characters parents do not give: words the naming run used to propose (function and
+    # everyday words, objects, foods, body parts, loss, haste and conflict) and words of death,
+    # illness, violence and poverty.
+    BAD = ("寿驼刃领刀劝银船边割丢绝灰急荒娃魅咪饰娇糕葱鞋瞪蹋醉螺区"
+           "是看很说吃到给做对个这眼足夺敌累困反堵"
+           "死病鬼杀毒穷贫丧哭坟亡尸葬疾癌痛屎尿猪狗蛇鼠贼骗偷输败凶灾祸")
+    # The characters most given to children born since 2000; the ones after "|" are given to
+    # boys and girls alike and must reach both in two-character names.
+    POPULAR = "浩宇轩涵梓萱睿欣怡子嘉俊博文雨思佳琪婷悦晨辰泽宸铭皓煜瑾钰妍彤"
+    BOTH = "子文一安佳嘉思雨晨瑞涵宁心若诺"
+
+    def test_bad_characters_are_never_proposed(self):
+        proposed = [ch for ch in self.BAD if ch in BY_ZI and BY_ZI[ch]["xb"] != "-"]
+        self.assertEqual(proposed, [])
+        self.assertNotIn("0", {w["xb"] for w in WORD})
+
+    def test_popular_characters_are_in_with_their_lean(self):
+        leans = collections.defaultdict(set)
+        for w in WORD:
+            leans[w["zi"]].add(w["xb"])
+        self.assertEqual([ch for ch in self.POPULAR if not leans[ch] & {"男", "女"}], [])
+        self.assertEqual([ch for ch in self.BOTH if leans[ch] != {"男", "女"}], [])
+        for ch in "浩轩俊博泽宸铭皓煜兄":
+            self.assertNotIn("女", leans[ch], ch)
+        for ch in "萱婷琪妍怡妹":
+            self.assertNotIn("男", leans[ch], ch)
 
     def test_every_stroke_count_has_characters_of_each_sex(self):
         # Two-character names draw only characters of the child's sex, so a given-name stroke
-        # count without any leaves its plans empty. One stroke has only 一 and 乙.
+        # count without any leaves its plans empty. One stroke has only 一.
         pool = collections.Counter((int(w["bh"]), w["xb"]) for w in WORD if w["xb"] in ("男", "女"))
         missing = ["%d %s" % (n, sex) for n in range(2, 25) for sex in ("男", "女") if pool[(n, sex)] == 0]
         self.assertEqual(missing, [])
