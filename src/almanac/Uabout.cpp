@@ -30,6 +30,7 @@ QPixmap aboutPicture()
     p.setBrush(QColor(0xff, 0xd5, 0x4f));
     p.drawEllipse(QPointF(108, 42), 22, 22);
     QPainterPath cloud;
+    cloud.setFillRule(Qt::WindingFill); // overlapping puffs make one shape, without holes
     cloud.addEllipse(QPointF(48, 78), 24, 20);
     cloud.addEllipse(QPointF(78, 66), 30, 28);
     cloud.addEllipse(QPointF(108, 80), 24, 19);

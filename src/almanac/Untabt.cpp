@@ -5,6 +5,9 @@
 #include "gui/fonts.h"
 #include "gui/qtext.h"
 
+#include <QTextBlockFormat>
+#include <QTextCursor>
+
 using namespace yav;
 
 QPointer<TFrm_NanNv> Frm_NanNv;
@@ -22,6 +25,12 @@ TFrm_NanNv::TFrm_NanNv(QWidget* parent)
     // The signs sit under the month labels only in a face where a Chinese character is two blanks wide.
     m_ui->RzMemo1->setFont(fonts::mono(12));
     m_ui->RzMemo1->setPlainText(joinLines(almanac::nanNvLines()));
+    // The face's own line spacing is loose; at 16 pixels all 29 lines fit the box's height.
+    QTextCursor all(m_ui->RzMemo1->document());
+    all.select(QTextCursor::Document);
+    QTextBlockFormat spacing;
+    spacing.setLineHeight(16, QTextBlockFormat::FixedHeight);
+    all.mergeBlockFormat(spacing);
     m_ui->RzLabel1->setText(qs(almanac::NanNvNote));
 }
 
