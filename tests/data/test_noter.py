@@ -47,6 +47,8 @@ class Noter(unittest.TestCase):
             # The program trims blanks and control characters, not the full-width indent.
             self.assertEqual(title, title.strip(' \t\r\n'), key)
             self.assertEqual(content, content.strip(' \t\r\n'), key)
+            # The program keeps its texts in GBK: every character must have a GBK code.
+            (title + content).encode('gbk')
             if key not in ('XM016', 'XM017'):
                 self.assertGreaterEqual(han(content), 800, key)
         self.assertEqual(len({c for _, c in rows.values()}), len(rows), 'two articles alike')
