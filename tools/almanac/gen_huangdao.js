@@ -93,4 +93,6 @@ function main() {
     console.log('hd_day: ' + (dayLines.length - 1) + ' days, hd_text: ' + texts.length + ' texts');
 }
 
-main();
+module.exports = {dayColumns};
+if (require.main === module)
+    main();
