@@ -153,7 +153,9 @@ const std::vector<std::string>& glossaryLines()
 std::vector<std::string> activityList(db::Query& query)
 {
     query.close();
-    query.setSql("select yi, count(*) from huangdao group by yi");
+    // huangdao_yi holds every distinct 宜 text with its number of days, which spares a pass over
+    // every day of the table.
+    query.setSql("select yi, days from huangdao_yi");
     query.open();
     std::map<std::string, std::int64_t, std::less<>> counts;
     for (const auto& row : query.rows()) {

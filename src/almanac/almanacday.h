@@ -48,7 +48,7 @@ const std::vector<std::string>& glossaryLines();
 inline constexpr int MaxSearchDays = 366;
 
 // Every activity named in the 宜 column of the table, the most frequent first (ties in the order
-// of their text). The words that name no activity (馀事勿取, 诸事不宜, 无) are left out.
+// of their text), counted from huangdao_yi (each distinct 宜 text with its number of days). The words that name no activity (馀事勿取, 诸事不宜, 无) are left out.
 std::vector<std::string> activityList(db::Query& query);
 
 // Whether a day is good for the activity: its 宜 (terms separated by blanks) names it and its 忌

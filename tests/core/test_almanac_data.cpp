@@ -107,6 +107,18 @@ TEST_F(AlmanacData, FixedDays)
 
 TEST_F(AlmanacData, ActivitiesMostCommonFirst)
 {
+    // The stored counts of the 宜 texts are those of the days.
+    query->setSql("select count(*) from (select yi, count(*) as days from huangdao group by yi except "
+                  "select yi, days from huangdao_yi) union all select count(*) from huangdao_yi "
+                  "union all select count(distinct yi) from huangdao");
+    query->open();
+    query->first();
+    EXPECT_EQ(query->integer(0), 0);
+    query->next();
+    const auto stored = query->integer(0);
+    query->next();
+    EXPECT_EQ(stored, query->integer(0));
+
     const auto list = almanac::activityList(*query);
     ASSERT_GE(list.size(), 50u);
     EXPECT_EQ(list.front(), "祭祀");

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Checks the committed almanac days against the almanac engine.
 
-1. Regenerates hd_text.tsv and hd_day.tsv.gz into a temporary folder with gen_huangdao.js and
+1. Regenerates hd_text.tsv, huangdao_yi.tsv and hd_day.tsv.gz into a temporary folder with gen_huangdao.js and
    compares them with refdata/QorBirth (the day table after decompression), byte for byte.
 2. With --db QorBirth.dll (a built database file), reads a spread of days through the view
    huangdao and compares every column with what the engine gives for that day.
@@ -59,10 +59,11 @@ def main():
     failures = 0
     with tempfile.TemporaryDirectory() as tmp:
         subprocess.run(['node', os.path.join(HERE, 'gen_huangdao.js'), '--out', tmp], check=True, cwd=HERE)
-        with open(os.path.join(tmp, 'hd_text.tsv'), 'rb') as f, open(os.path.join(REFDATA, 'hd_text.tsv'), 'rb') as g:
-            if f.read() != g.read():
-                print('hd_text.tsv differs from what the generator writes')
-                failures += 1
+        for name in ('hd_text.tsv', 'huangdao_yi.tsv'):
+            with open(os.path.join(tmp, name), 'rb') as f, open(os.path.join(REFDATA, name), 'rb') as g:
+                if f.read() != g.read():
+                    print('%s differs from what the generator writes' % name)
+                    failures += 1
         with gzip.open(os.path.join(tmp, 'hd_day.tsv.gz')) as f, gzip.open(os.path.join(REFDATA, 'hd_day.tsv.gz')) as g:
             if f.read() != g.read():
                 print('hd_day.tsv.gz differs from what the generator writes')

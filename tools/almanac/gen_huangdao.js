@@ -3,11 +3,14 @@
 //
 //   cd tools/almanac && npm ci && node gen_huangdao.js [--out DIR]
 //
-// DIR defaults to refdata/QorBirth. Two files are written:
+// DIR defaults to refdata/QorBirth. Three files are written:
 //   hd_text.tsv    every distinct text of the columns tszf .. ji, stored once (id, t);
 //   hd_day.tsv.gz  one row per day: gn, nn, suici and the ids of the other columns' texts.
 // The view huangdao (huangdao.sql) joins them back into the columns the almanac window reads.
-// Both files depend only on the engine's version (package-lock.json pins it).
+//   huangdao_yi.tsv every distinct text of the column yi with the number of days that have it,
+//                  which gives the good-day search its list of activities without a pass over
+//                  every day.
+// The files depend only on the engine's version (package-lock.json pins it).
 'use strict';
 const fs = require('fs');
 const path = require('path');
@@ -66,6 +69,7 @@ function main() {
 
     const ids = new Map(); // text -> id, numbered in order of first use
     const texts = [];
+    const yiDays = new Map(); // yi text -> days, in order of first use
     const dayLines = ['gn\tnn\tsuici\t' + TextColumns.join('\t')];
     for (let y = FirstYear; y <= LastYear; ++y) {
         for (let m = 1; m <= 12; ++m) {
@@ -82,12 +86,15 @@ function main() {
                     cells.push(String(ids.get(t)));
                 }
                 dayLines.push(cells.join('\t'));
+                yiDays.set(c.yi, (yiDays.get(c.yi) || 0) + 1);
             }
         }
     }
     const textLines = ['id\tt'].concat(texts.map((t, i) => (i + 1) + '\t' + t));
     fs.mkdirSync(out, {recursive: true});
     fs.writeFileSync(path.join(out, 'hd_text.tsv'), textLines.join('\n') + '\n');
+    const yiLines = ['yi\tdays'].concat(Array.from(yiDays, ([t, n]) => t + '\t' + n));
+    fs.writeFileSync(path.join(out, 'huangdao_yi.tsv'), yiLines.join('\n') + '\n');
     fs.writeFileSync(path.join(out, 'hd_day.tsv.gz'),
                      zlib.gzipSync(Buffer.from(dayLines.join('\n') + '\n', 'utf8'), {level: 9}));
     console.log('hd_day: ' + (dayLines.length - 1) + ' days, hd_text: ' + texts.length + ' texts');
