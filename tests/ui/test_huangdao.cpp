@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QPointer>
+#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace yav;
@@ -185,6 +186,27 @@ private slots:
         j.RzBitBtn2->click();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!w);
+    }
+
+    void missingDatabase()
+    {
+        QTemporaryDir empty;
+        setDataFolder(empty.path().toStdString());
+        messages::clearTaken();
+        QPointer<TFormHuangdao> w = showHuangdao(nullptr, today());
+        QCOMPARE(messages::taken().size(), 1);
+        QVERIFY(messages::taken()[0].startsWith(QStringLiteral("error: ")));
+        QVERIFY(messages::taken()[0].contains(QStringLiteral("QorBirth.dll")));
+        QVERIFY(w && w->isVisible());
+        QVERIFY(w->ui()->Label1->text().isEmpty());
+
+        messages::clearTaken();
+        QPointer<TFrmJiri> j = showJiri(nullptr);
+        QCOMPARE(j->ui()->CBShixiang->count(), 0);
+        j->ui()->RzBitBtn1->click();
+        QCOMPARE(messages::taken().size(), 2);
+        QVERIFY(messages::taken()[0].startsWith(QStringLiteral("error: ")));
+        QCOMPARE(messages::taken()[1], QStringLiteral("info: 请选择事项!"));
     }
 
     void routedFromTheMainWindow()
