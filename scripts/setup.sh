@@ -9,7 +9,7 @@ YAV_BUILD="$YAV_ROOT/build"
 yav_packages=(
   build-essential cmake pkg-config python3
   qt6-base-dev qt6-base-dev-tools libqt6svg6 libgl-dev
-  libsqlite3-dev sqlite3 libgtest-dev
+  libsqlite3-dev sqlite3 libgtest-dev zlib1g-dev
   fonts-noto-cjk xvfb xauth
 )
 

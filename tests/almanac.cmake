@@ -6,3 +6,12 @@ yav_add_test(NAME cli_texts SOURCES cli/test_cli_texts.cpp CLI)
 add_test(NAME data_noter
   COMMAND ${Python3_EXECUTABLE} -m unittest -v tests/data/test_noter.py
   WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+yav_add_test(NAME almanac_core SOURCES core/test_almanacday.cpp)
+yav_add_test(NAME almanac_data SOURCES core/test_almanac_data.cpp)
+yav_add_test(NAME almanac_windows SOURCES ui/test_huangdao.cpp QT)
+yav_add_test(NAME almanac_cli SOURCES cli/test_cli_almanac.cpp CLI)
+# The almanac days regenerated from the almanac engine and compared, with a spot check of the
+# built table; skipped where node and tools/almanac/node_modules are absent.
+add_test(NAME almanac_regenerate
+  COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/tools/almanac/check_huangdao.py --db ${YAV_BIN_DIR}/QorBirth.dll)
+set_tests_properties(almanac_regenerate PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 600)

@@ -1,7 +1,9 @@
 // Builds one read-only database file of the program from a reviewed source folder:
 // every <table>.sql is executed (one CREATE TABLE and its indexes), then every <table>.tsv
-// is loaded into the table of the same name. See refdata/README.md for the file format.
+// is loaded into the table of the same name. A large table may come as <table>.tsv.gz, the same
+// text compressed with gzip. See refdata/README.md for the file format.
 #include <sqlite3.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -36,6 +38,42 @@ std::string readFile(const fs::path& path)
     std::ostringstream ss;
     ss << in.rdbuf();
     return ss.str();
+}
+
+// The whole text of a gzip-compressed file.
+std::string readGzipFile(const fs::path& path)
+{
+    gzFile in = gzopen(path.c_str(), "rb");
+    if (!in)
+        throw Failure{path.string() + ": cannot open"};
+    std::string text;
+    char buffer[1 << 16];
+    int n = 0;
+    while ((n = gzread(in, buffer, sizeof buffer)) > 0)
+        text.append(buffer, static_cast<std::size_t>(n));
+    int err = Z_OK;
+    const std::string msg = n < 0 ? gzerror(in, &err) : std::string();
+    gzclose(in);
+    if (n < 0)
+        throw Failure{path.string() + ": " + msg};
+    return text;
+}
+
+// The table a data file fills: its name without ".tsv" or ".tsv.gz".
+std::string tableOf(const fs::path& path)
+{
+    std::string name = path.filename().string();
+    for (const char* ext : {".tsv.gz", ".tsv"}) {
+        const std::string e = ext;
+        if (name.size() > e.size() && name.compare(name.size() - e.size(), e.size(), e) == 0)
+            return name.substr(0, name.size() - e.size());
+    }
+    return name;
+}
+
+bool endsWith(const std::string& s, const std::string& tail)
+{
+    return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
 }
 
 std::vector<std::string> splitTabs(const std::string& line)
@@ -103,12 +141,12 @@ std::vector<std::pair<std::string, std::string>> columnsOf(sqlite3* db, const st
 
 void loadTsv(sqlite3* db, const fs::path& path)
 {
-    const std::string table = path.stem().string();
+    const std::string table = tableOf(path);
     const auto tableCols = columnsOf(db, table);
     if (tableCols.empty())
         throw Failure{path.string() + ": no table " + table + " (is " + table + ".sql there?)"};
 
-    std::ifstream in(path, std::ios::binary);
+    std::istringstream in(endsWith(path.string(), ".gz") ? readGzipFile(path) : readFile(path));
     std::string line;
     if (!std::getline(in, line))
         throw Failure{path.string() + ": no header line"};
@@ -181,7 +219,7 @@ int main(int argc, char** argv)
             for (const auto& entry : fs::directory_iterator(source)) {
                 if (entry.path().extension() == ".sql")
                     sqlFiles.push_back(entry.path());
-                else if (entry.path().extension() == ".tsv")
+                else if (entry.path().extension() == ".tsv" || endsWith(entry.path().string(), ".tsv.gz"))
                     tsvFiles.push_back(entry.path());
             }
         }

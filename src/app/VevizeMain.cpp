@@ -7,6 +7,8 @@
 #include "almanac/UntOnther.h"
 #include "almanac/Unt_servers.h"
 #include "almanac/Untabt.h"
+#include "almanac/UntJiri.h"
+#include "almanac/huangdao.h"
 #include "numerology/Unt_Main.h"
 
 #include "core/database.h"
@@ -83,7 +85,7 @@ const std::vector<DIzoDuzede::Route>& DIzoDuzede::toolbarRoutes()
         {"RzToolButton4", "文字五行"},
         {"RzToolButton5", "五格表", nullptr, "XM016"},
         {"RzToolButton6", "三才表", nullptr, "XM017"},
-        {"RzToolButton7", "本日吉日"},
+        {"RzToolButton7", "本日吉日", &DIzoDuzede::N24Click},
         {"RzToolButton8", "快速解梦"},
         {"RzToolButton9", "人工起名", &DIzoDuzede::N43Click},
         {"RzToolButton10", "黄历", &DIzoDuzede::N41Click},
@@ -118,7 +120,7 @@ const std::vector<DIzoDuzede::Menu>& DIzoDuzede::menus()
          {R{"N1", "新建起名", &DIzoDuzede::N1Click}, R{"N2", "保存起名", &DIzoDuzede::N2Click}, R{"N3", "-"},
           R{"N4", "打印设置", &DIzoDuzede::N4Click}, R{"N5", "打印", &DIzoDuzede::N5Click}, R{"N7", "-"},
           R{"N6", "关闭软件"}}},
-        {"N23", "本日吉日(&H)", {R{"N24", "本日吉日"}, R{"N25", "吉日分类查询"}}},
+        {"N23", "本日吉日(&H)", {R{"N24", "本日吉日", &DIzoDuzede::N24Click}, R{"N25", "吉日分类查询", &DIzoDuzede::N25Click}}},
         {"N26", "周公解梦(&J)", {R{"N27", "周公解析"}, R{"N28", "解梦全书"}}},
         {"Q1", "取名知识(&Q)",
          {R{"N8", "姓名原理", nullptr, "a1"}, R{"N10", "姓名与命运", nullptr, "XM010"},
@@ -662,6 +664,10 @@ void DIzoDuzede::ListBox1DblClick()
 void DIzoDuzede::RzToolButton3Click() { showAnalysis(QString()); }
 
 void DIzoDuzede::N41Click() { showPerpetualCalendar(this); }
+
+void DIzoDuzede::N24Click() { showHuangdao(this, today()); }
+
+void DIzoDuzede::N25Click() { showJiri(this); }
 
 void DIzoDuzede::openArticle(const char* key) { ShowArticle(QString::fromUtf8(key)); }
 

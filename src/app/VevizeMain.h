@@ -108,6 +108,8 @@ private:
     void N47Click();
     void N49Click();
     void N41Click();
+    void N24Click();
+    void N25Click();
     void ListBox1DblClick();
     void RzToolButton3Click();
     void showAnalysis(const QString& given);

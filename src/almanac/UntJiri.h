@@ -1,0 +1,41 @@
+#pragma once
+// The good-day search (吉日分类查询): an activity from every term of the almanac's 宜 column, a
+// range of dates, and the list of the days in it that suit the activity and do not forbid it. A
+// double click on a day opens the almanac window on it. Modeless; it frees itself when closed.
+#include "core/dates.h"
+
+#include <QWidget>
+
+#include <memory>
+#include <vector>
+
+namespace Ui {
+class TFrmJiri;
+}
+namespace yav::db {
+class Query;
+}
+
+class TFrmJiri : public QWidget {
+    Q_OBJECT
+public:
+    explicit TFrmJiri(QWidget* parent = nullptr);
+    ~TFrmJiri() override;
+
+    Ui::TFrmJiri* ui() const { return m_ui.get(); }
+
+private:
+    void FormCreate();
+    void RzBitBtn1Click();
+    void RzBitBtn2Click();
+    void ListBox1DblClick();
+    void applyLook();
+    void wireHandlers();
+
+    std::unique_ptr<Ui::TFrmJiri> m_ui;
+    std::unique_ptr<yav::db::Query> ADOQuery1;
+    std::vector<yav::DayNumber> m_days; // the day of each line of the list
+};
+
+// Opens a new good-day search window (menu 吉日分类查询) and returns it.
+TFrmJiri* showJiri(QWidget* parent);

@@ -1,0 +1,232 @@
+#include "almanac/almanacday.h"
+
+#include "core/database.h"
+
+#include <algorithm>
+#include <map>
+
+namespace yav::almanac {
+
+namespace {
+
+std::string_view trimmed(std::string_view s)
+{
+    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+    while (!s.empty() && blank(s.front()))
+        s.remove_prefix(1);
+    while (!s.empty() && blank(s.back()))
+        s.remove_suffix(1);
+    return s;
+}
+
+// The terms of a 宜 or 忌 text, which the table separates with blanks.
+template <typename F>
+void forEachTerm(std::string_view text, F&& f)
+{
+    std::size_t i = 0;
+    while (i < text.size()) {
+        if (text[i] == ' ') {
+            ++i;
+            continue;
+        }
+        const std::size_t end = std::min(text.find(' ', i), text.size());
+        f(text.substr(i, end - i));
+        i = end;
+    }
+}
+
+bool namesTerm(std::string_view text, std::string_view term)
+{
+    bool found = false;
+    forEachTerm(text, [&](std::string_view t) { found = found || t == term; });
+    return found;
+}
+
+constexpr std::string_view NothingSuits = "诸事不宜";
+
+bool isActivity(std::string_view term)
+{
+    return term != NothingSuits && term != "馀事勿取" && term != "无";
+}
+
+// The nine result lines: label, then the column's text.
+constexpr std::pair<const char*, const char*> ResultLines[] = {
+    {"岁次:", "suici"}, {"每日胎神占方:", "tszf"}, {"五行:", "wuhang"},
+    {"冲:", "cong"},    {"彭祖百忌:", "pzbj"},     {"吉神宜趋:", "jsyq"},
+    {"宜:", "yi"},      {"凶神宜忌:", "xsyq"},     {"忌:", "ji"},
+};
+
+} // namespace
+
+DayInput readDayInput(std::string_view year, std::string_view month, std::string_view day)
+{
+    DayInput in;
+    year = trimmed(year);
+    month = trimmed(month);
+    day = trimmed(day);
+    if (year.empty()) {
+        in.message = "请选择年!";
+        return in;
+    }
+    if (month.empty()) {
+        in.message = "请选择月!";
+        return in;
+    }
+    if (day.empty()) {
+        in.message = "请选择日!";
+        return in;
+    }
+    in.text = std::string(year) + "-" + std::string(month) + "-" + std::string(day);
+    const auto parsed = parseDate(in.text);
+    if (!parsed) {
+        in.message = "请选择有效的日期!";
+        return in;
+    }
+    in.day = *parsed;
+    return in;
+}
+
+std::string dayStatement(DayNumber day)
+{
+    // The key is written from the checked date, so "2024-2-9" finds the row of 2024-02-09.
+    return "select * from huangdao where gn = '" + formatDate(day) + "' limit 1";
+}
+
+std::optional<DayEntry> lookUpDay(db::Query& query, const std::string& typed, DayNumber day)
+{
+    query.close();
+    query.setSql(dayStatement(day));
+    query.open();
+    if (query.isEmpty())
+        return std::nullopt;
+    query.first();
+    DayEntry entry;
+    entry.overview = typed + "  " + std::string(trimmed(query.text("nn")));
+    entry.lines.reserve(std::size(ResultLines));
+    for (const auto& [label, column] : ResultLines)
+        entry.lines.push_back(label + std::string(trimmed(query.text(column))));
+    return entry;
+}
+
+const std::vector<std::string>& glossaryLines()
+{
+    // Term, a blank, "：", the explanation and a blank; two explanations run on into a second line.
+    static const std::vector<std::string> lines = {
+        "嫁娶 ：男娶女嫁，举行结婚大典的吉日 ",
+        "祭祀 ：指祠堂之祭祀、即拜祭祖先或庙寺的祭拜、神明等事 ",
+        "安葬 ：举行埋葬等仪式 ",
+        "出行 ：指外出旅行、观光游览 ",
+        "祈福 ：祈求神明降福或设醮还愿之事 ",
+        "动土 ：建筑时、第一次动起锄头挖土 ",
+        "安床 ：指安置睡床卧铺之意 ",
+        "开光 ：佛像塑成后、供奉上位之事 ",
+        "纳采 ：缔结婚姻的仪式、受授聘金 ",
+        "入殓 ：将尸体放入棺材之意 ",
+        "移徙 ：指搬家迁移住所之意 ",
+        "破土 ：仅指埋葬用的破土、与一般建筑房屋的“动土”不同，即“破土”属阴宅，“动土”属阳宅也。现",
+        "今社会上多已滥用属阴宅择日时属阴宅须辨别之。 ",
+        "解除 ：指冲洗清扫宅舍、解除灾厄等事 ",
+        "入宅 ：即迁入新宅、所谓“新居落成典礼”也 ",
+        "修造 ：指阳宅之造与修理 ",
+        "栽种 ：种植物“接果”“种田禾”同 ",
+        "开市 ：“开业”之意，商品行号开张做生意“开幕典礼”“开工”同。包括：(1)年头初开始营业或开工等",
+        "事(2)新设店铺商行或新厂开幕等事 ",
+        "移柩 ：行葬仪时、将棺木移出屋外之事 ",
+        "订盟 ：订婚仪式的一种，俗称小聘(订) ",
+        "拆卸 ：拆掉建筑物 ",
+        "立卷 ：订立各种契约互相买卖之事 ",
+        "交易 ：订立各种契约互相买卖之事 ",
+        "求嗣 ：指向神明祈求后嗣(子孙)之意 ",
+        "上梁 ：装上建筑物屋顶的梁，同架马 ",
+        "纳财 ：购屋产业、进货、收帐、收租、讨债、贷款、五谷入仓等 ",
+        "起基 ：建筑时、第一次动起锄头挖土 ",
+        "斋醮 ：庙宇建醮前需举行的斋戒仪式 ",
+        "赴任 ：走马上任 ",
+        "冠笄 ：男女年满二十岁所举行的成年礼仪式 ",
+        "安门 ：放置正门门框 ",
+        "修坟 ：修理坟墓 ",
+        "挂匾 ：指悬挂招牌或各种匾额",
+    };
+    return lines;
+}
+
+std::vector<std::string> activityList(db::Query& query)
+{
+    query.close();
+    // huangdao_yi holds every distinct 宜 text with its number of days, which spares a pass over
+    // every day of the table.
+    query.setSql("select yi, days from huangdao_yi");
+    query.open();
+    std::map<std::string, std::int64_t, std::less<>> counts;
+    for (const auto& row : query.rows()) {
+        const std::string yi = db::valueToText(row[0]);
+        const std::int64_t days = db::valueToInteger(row[1]);
+        forEachTerm(yi, [&](std::string_view term) {
+            if (!isActivity(term))
+                return;
+            auto it = counts.find(term);
+            if (it == counts.end())
+                counts.emplace(std::string(term), days);
+            else
+                it->second += days;
+        });
+    }
+    std::vector<std::pair<std::string, std::int64_t>> ranked(counts.begin(), counts.end());
+    // The map is in order of text already, so a stable sort by count keeps ties in that order.
+    std::stable_sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
+    std::vector<std::string> out;
+    out.reserve(ranked.size());
+    for (auto& r : ranked)
+        out.push_back(std::move(r.first));
+    return out;
+}
+
+bool isGoodDayFor(std::string_view yi, std::string_view ji, std::string_view activity)
+{
+    activity = trimmed(activity);
+    if (activity.empty() || !isActivity(activity))
+        return false;
+    return namesTerm(yi, activity) && !namesTerm(ji, activity) && !namesTerm(ji, NothingSuits);
+}
+
+DayNumber threeMonthsOn(DayNumber from)
+{
+    const Ymd d = toYmd(from);
+    int month = d.month + 3;
+    const int year = d.year + (month > 12);
+    if (month > 12)
+        month -= 12;
+    return toDayNumber(year, month, std::min(d.day, daysInMonth(year, month)));
+}
+
+std::string checkSearchRange(DayNumber from, DayNumber to)
+{
+    if (to < from)
+        return "结束日期不能早于开始日期!";
+    if (to - from + 1 > MaxSearchDays)
+        return "查询的日期范围不能超过366天!";
+    return {};
+}
+
+std::vector<GoodDay> findGoodDays(db::Query& query, std::string_view activity, DayNumber from, DayNumber to)
+{
+    query.close();
+    query.setSql("select gn, nn, yi, ji from huangdao where gn between '" + formatDate(from) + "' and '"
+                 + formatDate(to) + "' order by gn");
+    query.open();
+    std::vector<GoodDay> out;
+    for (const auto& row : query.rows()) {
+        const std::string yi = db::valueToText(row[2]);
+        const std::string ji = db::valueToText(row[3]);
+        if (!isGoodDayFor(yi, ji, activity))
+            continue;
+        const std::string gn = db::valueToText(row[0]);
+        const auto day = parseDate(gn);
+        if (!day)
+            continue; // a key that is no date cannot be shown or opened
+        out.push_back({*day, formatDate(*day) + "  " + std::string(trimmed(db::valueToText(row[1])))});
+    }
+    return out;
+}
+
+} // namespace yav::almanac

@@ -1,0 +1,52 @@
+#pragma once
+// The almanac window (黄道吉日): one day's overview line and its nine almanac lines, read from
+// table huangdao of QorBirth.dll, beside a glossary of almanac terms. Modeless; every opening
+// makes a new window, which frees itself when closed. What it shows comes from
+// almanac/almanacday.h.
+#include "core/dates.h"
+
+#include <QWidget>
+
+#include <memory>
+
+namespace Ui {
+class TFormHuangdao;
+}
+namespace yav::db {
+class Query;
+}
+
+class TFormHuangdao : public QWidget {
+    Q_OBJECT
+public:
+    explicit TFormHuangdao(QWidget* parent = nullptr);
+    ~TFormHuangdao() override;
+
+    // The day the window opens on; today unless set before it is shown.
+    yav::DayNumber shownDate() const { return m_openOn; }
+    void setShownDate(yav::DayNumber date) { m_openOn = date; }
+
+    Ui::TFormHuangdao* ui() const { return m_ui.get(); }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void FormCreate();
+    void FormShow();
+    void RzBitBtn1Click();
+    void RzBitBtn2Click();
+    void applyLook();
+    void wireHandlers();
+
+    std::unique_ptr<Ui::TFormHuangdao> m_ui;
+    std::unique_ptr<yav::db::Query> ADOQuery1;
+    yav::DayNumber m_openOn = 0;
+    bool m_shown = false;
+};
+
+// Opens a new almanac window on the day (menu and toolbar 本日吉日 open it on today) and returns
+// it; the window frees itself when closed.
+TFormHuangdao* showHuangdao(QWidget* parent, yav::DayNumber day);
+// The window opened last, while it is open; null once it has closed.
+TFormHuangdao* FormHuangdao();

@@ -1,0 +1,58 @@
+// Commands of the almanac: one day's entry and the search for good days.
+#include "cli/cli.h"
+
+#include "almanac/almanacday.h"
+#include "core/database.h"
+#include "core/datafiles.h"
+#include "core/dates.h"
+
+namespace {
+
+using namespace yav;
+
+int cmdAlmanac(const cli::Args& args, std::ostream& out)
+{
+    if (args.positional.size() != 1)
+        throw cli::UsageError("give one date");
+    const std::string& typed = args.positional[0];
+    const auto day = parseDate(typed);
+    if (!day)
+        throw cli::Failure("请选择有效的日期!");
+    db::Query query(ConnStrBirth());
+    const auto entry = almanac::lookUpDay(query, typed, *day);
+    if (!entry)
+        throw cli::Failure("黄历中没有" + formatDate(*day) + "这一天。");
+    out << entry->overview << '\n';
+    for (const auto& line : entry->lines)
+        out << line << '\n';
+    return 0;
+}
+
+DayNumber dateOption(const cli::Args& args, const std::string& option, DayNumber fallback)
+{
+    if (!args.has(option))
+        return fallback;
+    const auto day = parseDate(args.value(option));
+    if (!day)
+        throw cli::UsageError(option + " is not a date (yyyy-MM-dd): " + args.value(option));
+    return *day;
+}
+
+int cmdGoodDays(const cli::Args& args, std::ostream& out)
+{
+    if (args.positional.size() != 1)
+        throw cli::UsageError("give one activity");
+    const DayNumber from = dateOption(args, "--from", today());
+    const DayNumber to = dateOption(args, "--to", almanac::threeMonthsOn(from));
+    if (const std::string message = almanac::checkSearchRange(from, to); !message.empty())
+        throw cli::Failure(message);
+    db::Query query(ConnStrBirth());
+    for (const auto& day : almanac::findGoodDays(query, args.positional[0], from, to))
+        out << day.line << '\n';
+    return 0;
+}
+
+const cli::Registrar regAlmanac{{"almanac", "almanac DATE", {}, {}, &cmdAlmanac}};
+const cli::Registrar regGoodDays{{"gooddays", "gooddays ACTIVITY [--from DATE] [--to DATE]", {"--from", "--to"}, {}, &cmdGoodDays}};
+
+} // namespace
