@@ -136,7 +136,8 @@ def sjrs():
         if r['wh'] not in ELEMENTS or r['sj'] not in SEASONS:
             raise SourceError(f'{path}:{n}: element {r["wh"]} / season {r["sj"]}')
         unique(path, seen, r['wh'] + r['sj'], n)
-        rows.append((r['wh'], r['sj'], r['sjrs'].strip()))
+        # The report closes the advice with its own full stop.
+        rows.append((r['wh'], r['sj'], r['sjrs'].strip().rstrip('。')))
     rows.sort(key=lambda x: (ELEMENTS.index(x[0]), SEASONS.index(x[1])))
     return ('wh', 'sj', 'sjrs'), rows
 
