@@ -131,6 +131,7 @@ std::optional<BirthChart> ComputeBirthChart(int year, int month, int day, int ho
     std::optional<BirthChart> c = ComputeBirthPillars(year, month, day, hour, sex);
     if (!c)
         return c;
+    const ChartSession session;
     const int step = c->backward ? -1 : 1;
     c->luckNayin = "纳音：";
     c->luckGods = "十神：";

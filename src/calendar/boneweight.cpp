@@ -1,6 +1,7 @@
 #include "calendar/boneweight.h"
 
 #include "calendar/bazi.h"
+#include "calendar/chartlookups.h"
 #include "core/database.h"
 #include "core/datafiles.h"
 #include "core/gbk.h"
@@ -20,7 +21,7 @@ std::string BoneWeightKey(double total)
 std::string BoneWeightLine(std::string_view yearText, std::string_view monthText, std::string_view dayText,
                            std::string_view hourText, int mode)
 {
-    db::Query q(ConnStrDream());
+    db::Query q = chartQuery(ConnStrDream());
     double total = 0;
     const struct {
         const char* sql;

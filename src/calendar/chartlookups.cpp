@@ -4,14 +4,22 @@
 #include "core/datafiles.h"
 #include "core/gbk.h"
 
+#include <map>
+
 namespace yav {
 namespace {
+
+struct SessionState {
+    int depth = 0;
+    std::map<std::string, std::shared_ptr<db::Connection>> connections;
+};
+thread_local SessionState session;
 
 // The first field of the statement's first row, trimmed; empty on any failure.
 std::string firstField(const std::string& sql)
 {
     try {
-        db::Query q(ConnStrTgcode());
+        db::Query q = chartQuery(ConnStrTgcode());
         q.setSql(sql);
         q.open();
         if (q.isEmpty())
@@ -24,6 +32,31 @@ std::string firstField(const std::string& sql)
 }
 
 } // namespace
+
+ChartSession::ChartSession() { ++session.depth; }
+
+ChartSession::~ChartSession()
+{
+    if (--session.depth == 0)
+        session.connections.clear();
+}
+
+db::Query chartQuery(const std::string& connText)
+{
+    if (session.depth > 0) {
+        auto& c = session.connections[connText];
+        if (!c) {
+            try {
+                c = std::make_shared<db::Connection>(connText);
+            } catch (const db::Error&) {
+                c.reset(); // the query below fails on its own and says why
+            }
+        }
+        if (c)
+            return db::Query(c);
+    }
+    return db::Query(connText);
+}
 
 std::string ElementOfChar(std::string_view ch)
 {

@@ -2,10 +2,28 @@
 // The single-value lookups of the birth chart in Tgcode.dll. Each opens its own query on the
 // file's connection text and turns every failure (file, table, column or row missing) into empty
 // text. Every argument reaches its statement quoted.
+#include "core/database.h"
+
+#include <memory>
 #include <string>
 #include <string_view>
 
 namespace yav {
+
+// While a session lives on a thread, the chart's lookups and the bone weight share one connection
+// per database file instead of opening the file for every statement; a report holds one for its
+// run. Sessions nest; the connections close when the outermost one ends. Nothing outlives it.
+class ChartSession {
+public:
+    ChartSession();
+    ~ChartSession();
+    ChartSession(const ChartSession&) = delete;
+    ChartSession& operator=(const ChartSession&) = delete;
+};
+
+// A query for a lookup on the file of the connection text: on the session's connection when a
+// session is open and the file opens, otherwise a query that opens its own connection.
+db::Query chartQuery(const std::string& connText);
 
 // The element word (金, 木, 水, 火, 土) of a character: the first row of hzwh whose characters
 // contain it; empty for an empty argument.

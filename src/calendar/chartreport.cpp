@@ -125,6 +125,7 @@ ChartReport BuildChartReport(const ChartInput& in, int currentYear)
     const std::string lunarDayText = std::to_string(lunar.day);
     const int age = currentYear - ymd.year;
 
+    const ChartSession session;
     const std::optional<BirthChart> chart =
         ComputeBirthChart(ymd.year, ymd.month, ymd.day, *hour, gbk::trim(in.sex));
     if (!chart) { // not reached: the date was checked above
