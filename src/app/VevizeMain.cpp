@@ -2,6 +2,11 @@
 #include "ui_VevizeMain.h"
 
 #include "almanac/DateWin.h"
+#include "almanac/Uabout.h"
+#include "almanac/UntNote.h"
+#include "almanac/UntOnther.h"
+#include "almanac/Unt_servers.h"
+#include "almanac/Untabt.h"
 #include "numerology/Unt_Main.h"
 
 #include "core/database.h"
@@ -77,7 +82,7 @@ const std::vector<DIzoDuzede::Route>& DIzoDuzede::toolbarRoutes()
         {"RzToolButton6", "三才表", nullptr, "XM017"},
         {"RzToolButton7", "本日吉日"},
         {"RzToolButton8", "快速解梦"},
-        {"RzToolButton9", "人工起名"},
+        {"RzToolButton9", "人工起名", &DIzoDuzede::N43Click},
         {"RzToolButton10", "黄历", &DIzoDuzede::N41Click},
         {"RzToolButton12", "退出", &DIzoDuzede::RzToolButton12Click},
     };
@@ -130,13 +135,13 @@ const std::vector<DIzoDuzede::Menu>& DIzoDuzede::menus()
           R{"N35", "耳热测占卜", nullptr, nullptr, "耳热测吉凶", 5},
           R{"N36", "耳鸣测占卜", nullptr, nullptr, "耳鸣测吉凶", 6}, R{"N50", "-"}, R{"N37", "手机号码分析"},
           R{"QQ1", "QQ号码分析"}, R{"N38", "更多数字分析"}, R{"N39", "网名分析"}, R{"N42", "-"},
-          R{"N40", "生男生女"}, R{"N41", "万年历法", &DIzoDuzede::N41Click}}},
+          R{"N40", "生男生女", &DIzoDuzede::N40Click}, R{"N41", "万年历法", &DIzoDuzede::N41Click}}},
         {"R1", "客户服务(&S)",
-         {R{"N43", "客户服务"}, R{"N45", "给我们发邮件", &DIzoDuzede::N45Click},
+         {R{"N43", "客户服务", &DIzoDuzede::N43Click}, R{"N45", "给我们发邮件", &DIzoDuzede::N45Click},
           R{"QQ2", "与QQ对话", &DIzoDuzede::QQ2Click}}},
         {"H1", "帮助(&H)",
          {R{"N46", "软件主页", &DIzoDuzede::N46Click}, R{"N47", "软件帮助", &DIzoDuzede::N47Click},
-          R{"N48", "关于软件"}, R{"N49", "软件升级", &DIzoDuzede::N49Click}}},
+          R{"N48", "关于软件", &DIzoDuzede::N48Click}, R{"N49", "软件升级", &DIzoDuzede::N49Click}}},
     };
     return m;
 }
@@ -597,15 +602,15 @@ void DIzoDuzede::RzToolButton3Click() { showAnalysis(QString()); }
 
 void DIzoDuzede::N41Click() { showPerpetualCalendar(this); }
 
-void DIzoDuzede::openArticle(const char*)
-{
-    // The article window joins with the knowledge articles.
-}
+void DIzoDuzede::openArticle(const char* key) { ShowArticle(QString::fromUtf8(key)); }
 
-void DIzoDuzede::openOmen(const char*, int)
-{
-    // The omen window joins with the omen tables.
-}
+void DIzoDuzede::openOmen(const char* heading, int number) { ShowOmen(QString::fromUtf8(heading), number); }
+
+void DIzoDuzede::N40Click() { showNanNv(this); }
+
+void DIzoDuzede::N43Click() { showServers(this); }
+
+void DIzoDuzede::N48Click() { showAbout(this); }
 
 void DIzoDuzede::ShutDownApp()
 {

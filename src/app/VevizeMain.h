@@ -112,6 +112,9 @@ private:
 
     void openArticle(const char* key);
     void openOmen(const char* heading, int number);
+    void N40Click();
+    void N43Click();
+    void N48Click();
 
     std::unique_ptr<Ui::DIzoDuzede> m_ui;
     std::shared_ptr<yav::db::Connection> m_connection; // ADOConnection1

@@ -24,11 +24,11 @@ QString defaultPrinterName()
         return g_defaultPrinter();
     return QPrinterInfo::defaultPrinterName();
 }
-// Lines are drawn one under another, a new page when the page is full; nothing wraps, so the
-// columns of lists and reports stay as they are on screen.
-void render(QPrinter& printer, const QString& text)
+// Lines are drawn one under another, a new page when the page is full. Unless the caller asks
+// for wrapping nothing wraps, so the columns of lists and reports stay as they are on screen.
+void render(QPrinter& printer, const QString& text, LongLines longLines)
 {
-    const QStringList lines = text.split(QLatin1Char('\n'));
+    QStringList lines = text.split(QLatin1Char('\n'));
     // 15 pixels of a 96-dpi screen (a pixel size would be taken in printer dots), made a little
     // smaller when the widest line would not fit between the margins: in this face a GBK byte is
     // half an em wide.
@@ -36,8 +36,19 @@ void render(QPrinter& printer, const QString& text)
     for (const QString& line : lines)
         widest = std::max(widest, gbk::length(us(line)));
     const double pageWidthPt = printer.pageLayout().paintRect(QPageLayout::Point).width();
+    const double normalPt = 15 * 72.0 / 96.0;
     QFont font = fonts::mono(15);
-    font.setPointSizeF(std::min(15 * 72.0 / 96.0, 0.98 * pageWidthPt / (static_cast<double>(widest) * 0.5)));
+    if (longLines == LongLines::Wrap) {
+        font.setPointSizeF(normalPt);
+        const auto bytes = static_cast<std::size_t>(0.98 * pageWidthPt / (normalPt * 0.5));
+        QStringList broken;
+        for (const QString& line : lines)
+            for (const std::string& part : gbk::wrap(us(line), std::max<std::size_t>(bytes, 2)))
+                broken << qs(part);
+        lines = broken;
+    } else {
+        font.setPointSizeF(std::min(normalPt, 0.98 * pageWidthPt / (static_cast<double>(widest) * 0.5)));
+    }
 
     QPainter painter;
     if (!painter.begin(&printer))
@@ -76,7 +87,7 @@ void pageSetup(QWidget* parent, QPrinter& printer)
     dialog.exec();
 }
 
-bool printText(QPrinter& printer, const QString& text)
+bool printText(QPrinter& printer, const QString& text, LongLines longLines)
 {
     const QString name = defaultPrinterName();
     if (name.isEmpty()) {
@@ -85,15 +96,15 @@ bool printText(QPrinter& printer, const QString& text)
     }
     printer.setOutputFormat(QPrinter::NativeFormat);
     printer.setPrinterName(name);
-    render(printer, text);
+    render(printer, text, longLines);
     return true;
 }
 
-void printTextToPdf(QPrinter& printer, const QString& text, const QString& pdfPath)
+void printTextToPdf(QPrinter& printer, const QString& text, const QString& pdfPath, LongLines longLines)
 {
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(pdfPath);
-    render(printer, text);
+    render(printer, text, longLines);
 }
 
 } // namespace yav

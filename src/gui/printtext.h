@@ -18,11 +18,17 @@ std::unique_ptr<QPrinter> makeTextPrinter();
 // Page setup dialog for the printer; errors are ignored.
 void pageSetup(QWidget* parent, QPrinter& printer);
 
+// What happens to a line wider than the page: the whole text is set smaller so that the widest
+// line fits (lists and reports keep their columns), or the line is broken at the page width in
+// the normal size (articles, whose paragraphs are long lines).
+enum class LongLines { Shrink, Wrap };
+
 // Prints the text on the default printer. With no printer installed the user is told so, and
 // false is returned.
-bool printText(QPrinter& printer, const QString& text);
+bool printText(QPrinter& printer, const QString& text, LongLines longLines = LongLines::Shrink);
 // The same into a PDF file, which shows what the printer gets.
-void printTextToPdf(QPrinter& printer, const QString& text, const QString& pdfPath);
+void printTextToPdf(QPrinter& printer, const QString& text, const QString& pdfPath,
+                    LongLines longLines = LongLines::Shrink);
 
 // Tests replace the default printer's name ("" = no printer).
 void setDefaultPrinterOverride(std::function<QString()> name);

@@ -1,0 +1,25 @@
+#pragma once
+// The naming-lore articles of table Noter (QorBirth.dll): key Cid, title Tite, text content.
+// The text window shows an article with its title as caption; the command-line tool prints it.
+#include <string>
+#include <vector>
+
+namespace yav::almanac {
+
+// Caption of a text window that has no title of its own, and of an article key without a row.
+inline constexpr const char* NoteCaption = "算命";
+
+struct Article {
+    bool found = false; // a row with the key exists
+    std::string title;  // trimmed Tite, or NoteCaption without a row
+    std::string text;   // trimmed content (may hold line breaks), empty without a row
+};
+
+// Reads the article of the key, matched exactly. Throws db::Error when the database cannot be
+// opened or read; a key without a row is no error.
+Article readArticle(const std::string& key);
+
+// The caption, then the article's lines (an empty key or an unknown one gives the caption alone).
+std::vector<std::string> articleLines(const std::string& key);
+
+} // namespace yav::almanac
