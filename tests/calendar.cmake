@@ -11,3 +11,4 @@ add_test(NAME calendar_chart_data
   COMMAND ${Python3_EXECUTABLE} -m unittest -v tests/data/test_chart_data.py
   WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
 yav_add_test(NAME calendar_cli_chart SOURCES cli/test_cli_chart.cpp CLI)
+yav_add_test(NAME calendar_chartwindow SOURCES ui/test_chartwindow.cpp QT)
