@@ -2,6 +2,7 @@
 // (pillars, start age, hidden stems and the luck texts with their lookups). Not a test: figures only.
 // Usage: bench_chart [DATA_DIR]   (the folder of the database files; the program folder by default)
 #include "calendar/bazi.h"
+#include "calendar/chartlookups.h"
 #include "calendar/chartreport.h"
 #include "core/datafiles.h"
 
@@ -37,12 +38,15 @@ int main(int argc, char** argv)
     in.day = "22";
     in.hour = "子 23";
 
-    const ChartReport first = BuildChartReport(in);
+    ChartReport first;
+    measure("one whole report (the first of the process)", 1, [&] {
+        first = BuildChartReport(in);
+        return first.lines.size();
+    });
     if (first.refused() || !first.error.empty()) {
         std::fprintf(stderr, "bench_chart: %s%s\n", first.message.c_str(), first.error.c_str());
         return 1;
     }
-    measure("one whole report (first, cold)", 1, [&] { return BuildChartReport(in).lines.size(); });
     measure("whole report, 100 times", 100, [&] {
         std::size_t n = 0;
         for (int i = 0; i < 100; ++i)
@@ -51,6 +55,16 @@ int main(int argc, char** argv)
     });
     // 10,000 different births: a day apart from 1990-01-01, hours and sexes varied.
     measure("ComputeBirthChart (with its 20 lookups)", 10000, [&] {
+        std::size_t n = 0;
+        for (int i = 0; i < 10000; ++i) {
+            const int day = 1 + i % 28, month = 1 + (i / 28) % 12, year = 1990 + i / 336;
+            const auto c = ComputeBirthChart(year, month, day, i % 24, i % 2 ? "男" : "女");
+            n += c ? c->luckGods.size() + static_cast<std::size_t>(c->startAge) : 0;
+        }
+        return n;
+    });
+    measure("ComputeBirthChart, all in one ChartSession", 10000, [&] {
+        const ChartSession session;
         std::size_t n = 0;
         for (int i = 0; i < 10000; ++i) {
             const int day = 1 + i % 28, month = 1 + (i / 28) % 12, year = 1990 + i / 336;
