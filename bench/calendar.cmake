@@ -1,2 +1,5 @@
 add_executable(bench_calendar ${CMAKE_CURRENT_SOURCE_DIR}/bench_calendar.cpp)
 target_link_libraries(bench_calendar PRIVATE yav_core yav_common_cfg)
+add_executable(bench_chart ${CMAKE_CURRENT_SOURCE_DIR}/bench_chart.cpp)
+target_link_libraries(bench_chart PRIVATE yav_core yav_common_cfg)
+add_dependencies(bench_chart yav_databases)

@@ -9,6 +9,7 @@
 #include "almanac/Untabt.h"
 #include "almanac/UntJiri.h"
 #include "almanac/huangdao.h"
+#include "calendar/chartreport.h"
 #include "numerology/Unt_Main.h"
 
 #include "core/database.h"
@@ -79,7 +80,7 @@ constexpr std::size_t IntroLineBytes = 90;
 const std::vector<DIzoDuzede::Route>& DIzoDuzede::toolbarRoutes()
 {
     static const std::vector<Route> routes = {
-        {"RzToolButton2", "八字分析"},
+        {"RzToolButton2", "八字分析", &DIzoDuzede::RzToolButton2Click},
         {"RzToolButton1", "快速取名", &DIzoDuzede::RzBitBtn1Click},
         {"RzToolButton3", "名字详解", &DIzoDuzede::RzToolButton3Click},
         {"RzToolButton4", "文字五行"},
@@ -662,6 +663,37 @@ void DIzoDuzede::ListBox1DblClick()
 }
 
 void DIzoDuzede::RzToolButton3Click() { showAnalysis(QString()); }
+
+// --- birth-chart report ------------------------------------------------------------------------
+
+void DIzoDuzede::RzToolButton2Click()
+{
+    ChartInput in;
+    in.family = us(m_ui->Xing->text());
+    in.sex = us(m_ui->CBsex->currentText());
+    in.calendar = m_ui->ComDate->currentIndex();
+    in.year = us(m_ui->SYear->currentText());
+    in.month = us(m_ui->SMonth->currentText());
+    in.day = us(m_ui->Sday->currentText());
+    in.hour = us(m_ui->Shour->currentText());
+    in.minute = us(m_ui->CBFen->currentText());
+    const ChartReport r = BuildChartReport(in);
+    if (r.refused()) {
+        // Nothing changes: the last report stays in REbazi.
+        ShowInfo(qs(r.message));
+        if (gbk::trim(in.family).empty())
+            m_ui->Xing->setFocus();
+        return;
+    }
+    m_ui->REbazi->setPlainText(joinLines(r.lines));
+    LunarBirthYear = qs(r.lunarBirthYear);
+    if (!r.error.empty()) {
+        // REbazi keeps the lines written before the failure.
+        ShowError(QStringLiteral("称骨数据无法读取，八字分析未能完成：\n") + qs(r.error), this);
+        return;
+    }
+    ShowTextWindow(m_ui->REbazi->toPlainText(), QStringLiteral("您的八字分析结果..."));
+}
 
 void DIzoDuzede::N41Click() { showPerpetualCalendar(this); }
 

@@ -61,6 +61,9 @@ public:
 
     Ui::DIzoDuzede* ui() const { return m_ui.get(); }
 
+    // The decimal lunar birth year of the last birth-chart report.
+    QString LunarBirthYear;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -112,6 +115,7 @@ private:
     void N25Click();
     void ListBox1DblClick();
     void RzToolButton3Click();
+    void RzToolButton2Click();
     void showAnalysis(const QString& given);
 
     void openArticle(const char* key);

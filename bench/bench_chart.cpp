@@ -1,0 +1,86 @@
+// Prints how long the birth chart takes: one whole report with all its lookups, and 10,000 charts
+// (pillars, start age, hidden stems and the luck texts with their lookups). Not a test: figures only.
+// Usage: bench_chart [DATA_DIR]   (the folder of the database files; the program folder by default)
+#include "calendar/bazi.h"
+#include "calendar/chartlookups.h"
+#include "calendar/chartreport.h"
+#include "core/datafiles.h"
+
+#include <chrono>
+#include <cstdio>
+#include <string>
+
+using namespace yav;
+
+namespace {
+
+template <typename F>
+double measure(const char* what, long items, F&& work)
+{
+    const auto start = std::chrono::steady_clock::now();
+    const std::size_t checksum = work();
+    const auto end = std::chrono::steady_clock::now();
+    const double ms = std::chrono::duration<double, std::milli>(end - start).count();
+    std::printf("%-52s %7ld items %9.1f ms %9.3f ms/item  (checksum %zu)\n", what, items, ms, ms / items, checksum);
+    return ms;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc > 1)
+        setDataFolder(std::string(argv[1]) + "/");
+    ChartInput in;
+    in.family = "王";
+    in.year = "2010";
+    in.month = "12";
+    in.day = "22";
+    in.hour = "子 23";
+
+    ChartReport first;
+    measure("one whole report (the first of the process)", 1, [&] {
+        first = BuildChartReport(in);
+        return first.lines.size();
+    });
+    if (first.refused() || !first.error.empty()) {
+        std::fprintf(stderr, "bench_chart: %s%s\n", first.message.c_str(), first.error.c_str());
+        return 1;
+    }
+    measure("whole report, 100 times", 100, [&] {
+        std::size_t n = 0;
+        for (int i = 0; i < 100; ++i)
+            n += BuildChartReport(in).lines.size();
+        return n;
+    });
+    // 10,000 different births: a day apart from 1990-01-01, hours and sexes varied.
+    measure("ComputeBirthChart (with its 20 lookups)", 10000, [&] {
+        std::size_t n = 0;
+        for (int i = 0; i < 10000; ++i) {
+            const int day = 1 + i % 28, month = 1 + (i / 28) % 12, year = 1990 + i / 336;
+            const auto c = ComputeBirthChart(year, month, day, i % 24, i % 2 ? "男" : "女");
+            n += c ? c->luckGods.size() + static_cast<std::size_t>(c->startAge) : 0;
+        }
+        return n;
+    });
+    measure("ComputeBirthChart, all in one ChartSession", 10000, [&] {
+        const ChartSession session;
+        std::size_t n = 0;
+        for (int i = 0; i < 10000; ++i) {
+            const int day = 1 + i % 28, month = 1 + (i / 28) % 12, year = 1990 + i / 336;
+            const auto c = ComputeBirthChart(year, month, day, i % 24, i % 2 ? "男" : "女");
+            n += c ? c->luckGods.size() + static_cast<std::size_t>(c->startAge) : 0;
+        }
+        return n;
+    });
+    measure("ComputeBirthPillars (no lookups)", 10000, [&] {
+        std::size_t n = 0;
+        for (int i = 0; i < 10000; ++i) {
+            const int day = 1 + i % 28, month = 1 + (i / 28) % 12, year = 1990 + i / 336;
+            const auto c = ComputeBirthPillars(year, month, day, i % 24, i % 2 ? "男" : "女");
+            n += c ? c->luckPillars.size() + static_cast<std::size_t>(c->startAge) : 0;
+        }
+        return n;
+    });
+    return 0;
+}

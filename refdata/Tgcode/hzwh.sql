@@ -1,0 +1,1 @@
+CREATE TABLE hzwh (hz TEXT, wh TEXT);

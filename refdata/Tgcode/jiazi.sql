@@ -1,0 +1,2 @@
+CREATE TABLE jiazi (jiazi TEXT, layin TEXT);
+CREATE INDEX jiazi_jiazi ON jiazi (jiazi);

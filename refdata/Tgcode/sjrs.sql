@@ -1,0 +1,1 @@
+CREATE TABLE sjrs (wh TEXT, sj TEXT, sjrs TEXT);

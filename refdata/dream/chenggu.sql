@@ -1,0 +1,1 @@
+CREATE TABLE chenggu (weight TEXT, content TEXT, content2 TEXT);

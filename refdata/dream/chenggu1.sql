@@ -1,0 +1,1 @@
+CREATE TABLE chenggu1 (year TEXT, weight REAL);

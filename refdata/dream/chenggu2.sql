@@ -1,0 +1,1 @@
+CREATE TABLE chenggu2 (month2 TEXT, weight REAL);

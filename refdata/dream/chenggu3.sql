@@ -1,0 +1,1 @@
+CREATE TABLE chenggu3 (day2 TEXT, weight REAL);

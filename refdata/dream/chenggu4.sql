@@ -1,0 +1,1 @@
+CREATE TABLE chenggu4 (time TEXT, weight REAL);

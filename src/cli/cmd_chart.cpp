@@ -1,0 +1,165 @@
+// Commands of the birth chart: the whole report, the pillars of many births, the bone weight and
+// the birthday text.
+#include "cli/cli.h"
+
+#include "calendar/bazi.h"
+#include "calendar/birthday.h"
+#include "calendar/boneweight.h"
+#include "calendar/chartreport.h"
+#include "core/database.h"
+#include "core/gbk.h"
+#include "numerology/analysis.h"
+
+#include <charconv>
+#include <iostream>
+#include <optional>
+
+namespace {
+
+using namespace yav;
+
+int cmdChart(const cli::Args& args, std::ostream& out)
+{
+    if (args.positional.size() != 1)
+        throw cli::UsageError("give the family name");
+    ChartInput in;
+    in.family = args.positional[0];
+    in.sex = args.value("--sex", "男");
+    if (in.sex != "男" && in.sex != "女")
+        throw cli::UsageError("--sex is 男 or 女");
+    const std::string calendar = args.value("--calendar", "solar");
+    if (calendar != "solar" && calendar != "lunar")
+        throw cli::UsageError("--calendar is solar or lunar");
+    in.calendar = calendar == "lunar" ? 1 : 0;
+    in.year = args.value("--year");
+    in.month = args.value("--month");
+    in.day = args.value("--day");
+    // The clock hour stands for its item of the window's hour list; anything else is passed on
+    // as typed, and the report refuses it as the window does.
+    in.hour = args.value("--hour");
+    int hour = -1;
+    const auto [ptr, ec] = std::from_chars(in.hour.data(), in.hour.data() + in.hour.size(), hour);
+    if (!in.hour.empty() && ec == std::errc() && ptr == in.hour.data() + in.hour.size() && hour >= 0 && hour <= 23)
+        in.hour = std::string(HourItems[static_cast<std::size_t>(hour)]);
+    in.minute = args.value("--minute", "00");
+
+    const ChartReport r = BuildChartReport(in);
+    if (r.refused())
+        throw cli::Failure(r.message);
+    for (const auto& line : r.lines)
+        out << line << '\n';
+    if (!r.error.empty())
+        throw cli::Failure("称骨数据无法读取，报告未能完成：" + r.error);
+    return 0;
+}
+
+std::optional<int> wholeNumber(std::string_view text)
+{
+    int v = 0;
+    const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (text.empty() || ec != std::errc() || ptr != text.data() + text.size())
+        return std::nullopt;
+    return v;
+}
+
+// DATE is read as three numbers, so that a day the month does not have reaches the chart's own
+// check.
+std::string pillarsLine(const std::string& date, const std::string& hourText, const std::string& sex)
+{
+    std::string line = date + '\t' + hourText + '\t' + sex + '\t';
+    std::optional<int> parts[3];
+    std::size_t from = 0;
+    for (int i = 0; i < 3; ++i) {
+        const std::size_t dash = i < 2 ? date.find('-', from) : date.size();
+        if (dash == std::string::npos)
+            break;
+        parts[i] = wholeNumber(std::string_view(date).substr(from, dash - from));
+        from = dash + 1;
+    }
+    const std::optional<int> hour = wholeNumber(hourText);
+    std::optional<BirthChart> chart;
+    if (parts[0] && parts[1] && parts[2] && hour)
+        chart = ComputeBirthPillars(*parts[0], *parts[1], *parts[2], *hour, sex);
+    if (!chart)
+        return line + "invalid";
+    const BirthChart& c = *chart;
+    for (const std::string& f :
+         {c.yearPillar(), c.monthPillar(), c.dayPillar(), c.hourPillar(), gbk::trim(c.conception),
+          std::string(c.backward ? "B" : "F"), c.startAgeText, c.hiddenYear, c.hiddenMonth, c.hiddenDay, c.hiddenHour})
+        line += f + '\t';
+    return line + c.luckPillars;
+}
+
+int cmdPillars(const cli::Args& args, std::ostream& out)
+{
+    if (args.positional.size() == 1 && args.positional[0] == "-") {
+        std::string text;
+        while (std::getline(std::cin, text)) {
+            if (!text.empty() && text.back() == '\r')
+                text.pop_back();
+            std::vector<std::string> f;
+            std::size_t from = 0;
+            while (from <= text.size()) {
+                const std::size_t end = text.find_first_of(" \t", from);
+                const std::string w = text.substr(from, end == std::string::npos ? std::string::npos : end - from);
+                if (!w.empty())
+                    f.push_back(w);
+                if (end == std::string::npos)
+                    break;
+                from = end + 1;
+            }
+            if (f.empty())
+                continue;
+            if (f.size() != 3)
+                throw cli::UsageError("each line holds DATE HOUR SEX: " + text);
+            out << pillarsLine(f[0], f[1], f[2]) << '\n';
+        }
+        return 0;
+    }
+    if (args.positional.size() != 3)
+        throw cli::UsageError("give DATE HOUR SEX, or - to read such lines");
+    out << pillarsLine(args.positional[0], args.positional[1], args.positional[2]) << '\n';
+    return 0;
+}
+
+int cmdBone(const cli::Args& args, std::ostream& out)
+{
+    if (args.positional.size() != 4)
+        throw cli::UsageError("give the lunar year, month and day and the clock hour");
+    const auto& p = args.positional;
+    try {
+        for (int mode = 0; mode < 3; ++mode)
+            out << BoneWeightLine(p[0], p[1], p[2], p[3], mode) << '\n';
+    } catch (const db::Error& e) {
+        throw cli::Failure(e.what());
+    }
+    return 0;
+}
+
+int cmdBirthday(const cli::Args& args, std::ostream& out)
+{
+    if (args.positional.size() != 2)
+        throw cli::UsageError("give the month and the day");
+    const int month = cli::toInteger(args.positional[0], "MONTH");
+    const int day = cli::toInteger(args.positional[1], "DAY");
+    if (month < 1 || month > 12 || day < 1 || day > 31)
+        throw cli::UsageError("the month is 1..12 and the day 1..31");
+    out << BirthdayTraits(0, month, day, 0) << '\n';
+    return 0;
+}
+
+const cli::Registrar chartCommand{
+    {"chart",
+     "chart FAMILY --sex 男|女 --calendar solar|lunar --year Y --month M --day D --hour H [--minute MM]",
+     {"--sex", "--calendar", "--year", "--month", "--day", "--hour", "--minute"},
+     {},
+     &cmdChart}};
+const cli::Registrar pillarsCommand{{"pillars",
+                                     "pillars DATE HOUR SEX | pillars -   (DATE yyyy-mm-dd; - reads such lines)",
+                                     {},
+                                     {},
+                                     &cmdPillars}};
+const cli::Registrar boneCommand{{"bone", "bone YEAR MONTH DAY HOUR   (lunar date, clock hour)", {}, {}, &cmdBone}};
+const cli::Registrar birthdayCommand{{"birthday", "birthday MONTH DAY", {}, {}, &cmdBirthday}};
+
+} // namespace

@@ -1,0 +1,134 @@
+// The birth-chart commands of yavname-cli, end to end, on the build's databases.
+#include "cli/clirunner.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <sstream>
+
+using namespace yav::test;
+
+namespace {
+
+std::vector<std::string> linesOf(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+// The tool with standard input fed from a text.
+CliResult runCliWithInput(const std::vector<std::string>& args, const std::string& input)
+{
+    const std::string file = "/tmp/yav_cli_in_" + std::to_string(::getpid());
+    if (FILE* f = std::fopen(file.c_str(), "w")) {
+        std::fputs(input.c_str(), f);
+        std::fclose(f);
+    }
+    std::vector<std::string> all = args;
+    CliResult r;
+    std::string cmd = shellQuote(cliPath());
+    for (const auto& a : all)
+        cmd += " " + shellQuote(a);
+    cmd += " <" + shellQuote(file) + " 2>/dev/null";
+    if (FILE* p = ::popen(cmd.c_str(), "r")) {
+        char buf[4096];
+        std::size_t n;
+        while ((n = std::fread(buf, 1, sizeof buf, p)) > 0)
+            r.out.append(buf, n);
+        const int raw = ::pclose(p);
+        r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    }
+    std::remove(file.c_str());
+    return r;
+}
+
+} // namespace
+
+TEST(CliChart, ReportLines)
+{
+    const auto r = runCli({"chart", "王", "--sex", "男", "--calendar", "solar", "--year", "2000", "--month", "01",
+                           "--day", "1", "--hour", "0", "--minute", "01"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto lines = linesOf(r.out);
+    ASSERT_EQ(lines.size(), 69u);
+    EXPECT_EQ(lines[0], "姓氏：王");
+    EXPECT_EQ(lines[2], "您出生公历：2000年01月01日0点01分");
+    EXPECT_EQ(lines[3], "农历：己卯(兔年)十一月廿五");
+    EXPECT_EQ(lines[8], "起运：9岁");
+    EXPECT_EQ(lines[10], "八字：己卯   丙子   戊午   壬子");
+    EXPECT_EQ(lines[18], "大运：丙子   乙亥   甲戌   癸酉   壬申   辛未   庚午   己巳   戊辰   丁卯");
+    EXPECT_EQ(lines[19], "      1-8岁   9岁   19岁   29岁   39岁   49岁   59岁   69岁   79岁   89岁");
+    // 己卯 1.9 + month 11 0.9 + day 25 1.5 + 子 1.6.
+    EXPECT_EQ(lines[60], "你的骨重为：5两9钱");
+    EXPECT_EQ(lines.back(), "<-----------------------以上内容只作参考----------------------------->");
+
+    // Lunar input and the hour 23.
+    const auto lunar = runCli({"chart", "李", "--sex", "女", "--calendar", "lunar", "--year", "2010", "--month", "11",
+                               "--day", "17", "--hour", "23"});
+    ASSERT_EQ(lunar.status, 0) << lunar.err;
+    EXPECT_EQ(linesOf(lunar.out)[2], "您出生公历：2010年12月22日23点00分");
+}
+
+TEST(CliChart, WrongInputGivesTheWindowsMessage)
+{
+    const struct {
+        std::vector<std::string> args;
+        std::string message;
+    } cases[] = {
+        {{"chart", " ", "--year", "2000", "--month", "1", "--day", "1", "--hour", "0"}, "姓不能为空!"},
+        {{"chart", "王", "--month", "1", "--day", "1", "--hour", "0"}, "请选择出生年!"},
+        {{"chart", "王", "--year", "2023", "--month", "2", "--day", "30", "--hour", "0"},
+         "公历2023年2月30日不是有效的日期，请重新选择出生日期!"},
+        {{"chart", "王", "--calendar", "lunar", "--year", "2100", "--month", "1", "--day", "1", "--hour", "0"},
+         "农历2100年1月1日不存在，或不在农历1901年至2099年之间，请重新选择出生日期!"},
+        {{"chart", "王", "--year", "2000", "--month", "1", "--day", "1", "--hour", "24"},
+         "出生小时“24”无法识别，请从列表中选择出生小时!"},
+    };
+    for (const auto& c : cases) {
+        const auto r = runCli(c.args);
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(r.out, "");
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+    }
+    EXPECT_EQ(runCli({"chart", "王", "--sex", "x", "--year", "2000"}).status, 2);
+}
+
+TEST(CliChart, PillarsOneAndMany)
+{
+    const auto one = runCli({"pillars", "1984-02-04", "23", "男"});
+    EXPECT_EQ(one.status, 0);
+    EXPECT_EQ(one.out, "1984-02-04\t23\t男\t甲子\t丙寅\t戊辰\t壬子\t丁巳\tF\t10\t癸\t甲丙戊\t乙戊癸\t癸\t"
+                       "丙寅   丁卯   戊辰   己巳   庚午   辛未   壬申   癸酉   甲戌   乙亥\n");
+    const auto many = runCliWithInput({"pillars", "-"}, "2023-02-30 0 男\n2010-12-31 13 女\n\n2008-02-29 5 女\nxx 1 男\n");
+    EXPECT_EQ(many.status, 0);
+    const auto lines = linesOf(many.out);
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[0], "2023-02-30\t0\t男\tinvalid");
+    EXPECT_EQ(lines[1].substr(0, lines[1].find("\tB\t")), "2010-12-31\t13\t女\t庚寅\t戊子\t乙卯\t癸未\t己卯");
+    EXPECT_NE(lines[2].find("\t"), std::string::npos);
+    EXPECT_EQ(lines[2].find("invalid"), std::string::npos);
+    EXPECT_EQ(lines[3], "xx\t1\t男\tinvalid");
+}
+
+TEST(CliChart, BoneAndBirthday)
+{
+    const auto bone = runCli({"bone", "1984", "1", "5", "7"});
+    EXPECT_EQ(bone.status, 0);
+    const auto lines = linesOf(bone.out);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0], "你的骨重为：4两3钱");
+    EXPECT_EQ(lines[1].rfind("骨重诗评：", 0), 0u);
+    EXPECT_EQ(lines[2].rfind("骨重解评：", 0), 0u);
+    const auto jan31 = runCli({"birthday", "1", "31"});
+    const auto mar31 = runCli({"birthday", "3", "31"});
+    EXPECT_EQ(jan31.status, 0);
+    ASSERT_GT(jan31.out.size(), 1u);
+    // 31 January has only the day-of-month text, which 31 March starts with.
+    EXPECT_EQ(mar31.out.rfind(jan31.out.substr(0, jan31.out.size() - 1), 0), 0u);
+    EXPECT_GT(mar31.out.size(), jan31.out.size());
+    EXPECT_EQ(runCli({"birthday", "13", "1"}).status, 2);
+    EXPECT_EQ(runCli({"bone", "--data", "/nonexistent", "1984", "1", "5", "7"}).status, 1);
+}
