@@ -9,3 +9,4 @@ if(NOT Python3_EXECUTABLE)
 endif()
 add_test(NAME data_shouji
   COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/tests/data/test_shouji.py $<TARGET_FILE:yav_loaddb>)
+yav_add_test(NAME numerology_toolbox SOURCES core/test_toolbox.cpp)

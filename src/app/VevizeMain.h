@@ -108,6 +108,11 @@ private:
     void N41Click();
     void ListBox1DblClick();
     void RzToolButton3Click();
+    void RzToolButton4Click();
+    void N37Click();
+    void QQ1Click();
+    void N38Click();
+    void N39Click();
     void showAnalysis(const QString& given);
 
     void openArticle(const char* key);
