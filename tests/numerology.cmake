@@ -10,3 +10,5 @@ endif()
 add_test(NAME data_shouji
   COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/tests/data/test_shouji.py $<TARGET_FILE:yav_loaddb>)
 yav_add_test(NAME numerology_toolbox SOURCES core/test_toolbox.cpp)
+yav_add_test(NAME cli_toolbox SOURCES cli/test_cli_toolbox.cpp CLI)
+yav_add_test(NAME ui_toolbox SOURCES ui/test_toolbox.cpp QT)
