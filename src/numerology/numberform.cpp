@@ -41,6 +41,7 @@ TNumberForm::TNumberForm(NumberTool tool, QWidget* parent)
         // Without the mobile window's notes the window ends below the results.
         u.RzLabel2->hide();
         u.RzLabel3->hide();
+        u.RzGroupBox1->move(u.RzGroupBox1->x(), u.edtmun->geometry().bottom() + 14);
         setFixedSize(width(), u.RzGroupBox1->geometry().bottom() + 12);
     }
     for (QPushButton* b : {u.RzBitBtn1, u.RzBitBtn2})
