@@ -61,11 +61,9 @@ int cmdMobile(const cli::Args& args, std::ostream& out) { return runNumber(Numbe
 int cmdQQ(const cli::Args& args, std::ostream& out) { return runNumber(NumberTool::QQ, args, out); }
 int cmdAnyNumber(const cli::Args& args, std::ostream& out) { return runNumber(NumberTool::Any, args, out); }
 
-// The net-name field holds 18 GBK bytes and shows letters in upper case.
-constexpr std::size_t NetNameMaxBytes = 18;
-
 int cmdNetName(const cli::Args& args, std::ostream& out)
 {
+    // As the field holds it: letters in upper case, at most NetNameMaxBytes.
     const std::string name = upperCaseField(oneArgument(args, "net name"));
     if (gbk::length(name) > NetNameMaxBytes)
         throw cli::Failure("a net name holds at most " + std::to_string(NetNameMaxBytes) + " GBK bytes");

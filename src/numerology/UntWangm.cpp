@@ -12,10 +12,6 @@
 
 using namespace yav;
 
-namespace {
-constexpr int NetNameMaxBytes = 18;
-}
-
 TFrmWangming::TFrmWangming(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       m_ui(std::make_unique<Ui::TFrmWangming>())
@@ -24,7 +20,7 @@ TFrmWangming::TFrmWangming(QWidget* parent)
     auto& u = *m_ui;
     setFont(fonts::song(12));
     setFixedSize(size());
-    u.edtmun->setValidator(new UpperCaseGbkValidator(NetNameMaxBytes, u.edtmun));
+    u.edtmun->setValidator(new UpperCaseGbkValidator(static_cast<int>(NetNameMaxBytes), u.edtmun));
     u.edtmun->installEventFilter(this);
     QPalette green = u.RzLabel11->palette();
     green.setColor(QPalette::WindowText, QColor(0x00, 0x80, 0x00));

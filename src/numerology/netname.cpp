@@ -3,6 +3,7 @@
 #include "core/gbk.h"
 #include "numerology/pinyin_data.h"
 
+#include <algorithm>
 #include <array>
 
 namespace yav {

@@ -1,6 +1,7 @@
 #pragma once
 // Net names and their traits: pinyin letters of GBK text (GetPinyin), the digit-to-letter
 // replacement, the 26 letter traits and the reading of a net name.
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -44,6 +45,9 @@ std::optional<std::string> NetNameTrait(std::string_view name);
 // or the request to enter the name again when the reading is refused). The name is trimmed
 // first; an empty name gives no lines.
 std::vector<std::string> netNameLines(std::string_view name);
+
+// The most GBK bytes the net-name field holds.
+inline constexpr std::size_t NetNameMaxBytes = 18;
 
 inline constexpr std::string_view NetNameEmptyMessage = "请输入你的网名！";
 inline constexpr std::string_view NetNameRetryText = "请重新输入网名，请不要输入特殊字符！";

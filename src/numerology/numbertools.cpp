@@ -107,9 +107,10 @@ NumberResult readNumber(NumberTool tool, std::string_view text)
         return r;
     }
     // The field holds at most maxLength characters; a longer text can only come from elsewhere.
-    const std::string_view digits = tool == NumberTool::Mobile || r.number.empty() || (r.number[0] != '-' && r.number[0] != '+')
-                                        ? std::string_view(r.number)
-                                        : std::string_view(r.number).substr(1);
+    // A QQ or any number may carry a sign (a negative one is refused by the reading itself).
+    std::string_view digits = r.number;
+    if (tool != NumberTool::Mobile && (digits[0] == '-' || digits[0] == '+'))
+        digits.remove_prefix(1);
     if (!allDigits(digits)) {
         r.message = NotDigitsMessage;
         return r;

@@ -1,5 +1,6 @@
 #pragma once
 // The character five-element query: the element words of up to five characters, run together.
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
