@@ -10,7 +10,12 @@
 #include "almanac/UntJiri.h"
 #include "almanac/huangdao.h"
 #include "calendar/chartreport.h"
+#include "numerology/UntQQ.h"
+#include "numerology/UntWangm.h"
+#include "numerology/UntWuxing.h"
 #include "numerology/Unt_Main.h"
+#include "numerology/Unt_sjcs.h"
+#include "numerology/Untonteher.h"
 
 #include "core/database.h"
 #include "core/datafiles.h"
@@ -83,7 +88,7 @@ const std::vector<DIzoDuzede::Route>& DIzoDuzede::toolbarRoutes()
         {"RzToolButton2", "八字分析", &DIzoDuzede::RzToolButton2Click},
         {"RzToolButton1", "快速取名", &DIzoDuzede::RzBitBtn1Click},
         {"RzToolButton3", "名字详解", &DIzoDuzede::RzToolButton3Click},
-        {"RzToolButton4", "文字五行"},
+        {"RzToolButton4", "文字五行", &DIzoDuzede::RzToolButton4Click},
         {"RzToolButton5", "五格表", nullptr, "XM016"},
         {"RzToolButton6", "三才表", nullptr, "XM017"},
         {"RzToolButton7", "本日吉日", &DIzoDuzede::N24Click},
@@ -139,8 +144,9 @@ const std::vector<DIzoDuzede::Menu>& DIzoDuzede::menus()
           R{"N33", "犬吠测占卜", nullptr, nullptr, "犬吠测吉凶", 3},
           R{"N34", "眼跳测占卜", nullptr, nullptr, "眼跳测吉凶", 4},
           R{"N35", "耳热测占卜", nullptr, nullptr, "耳热测吉凶", 5},
-          R{"N36", "耳鸣测占卜", nullptr, nullptr, "耳鸣测吉凶", 6}, R{"N50", "-"}, R{"N37", "手机号码分析"},
-          R{"QQ1", "QQ号码分析"}, R{"N38", "更多数字分析"}, R{"N39", "网名分析"}, R{"N42", "-"},
+          R{"N36", "耳鸣测占卜", nullptr, nullptr, "耳鸣测吉凶", 6}, R{"N50", "-"}, R{"N37", "手机号码分析", &DIzoDuzede::N37Click},
+          R{"QQ1", "QQ号码分析", &DIzoDuzede::QQ1Click}, R{"N38", "更多数字分析", &DIzoDuzede::N38Click},
+          R{"N39", "网名分析", &DIzoDuzede::N39Click}, R{"N42", "-"},
           R{"N40", "生男生女", &DIzoDuzede::N40Click}, R{"N41", "万年历法", &DIzoDuzede::N41Click}}},
         {"R1", "客户服务(&S)",
          {R{"N43", "客户服务", &DIzoDuzede::N43Click}, R{"N45", "给我们发邮件", &DIzoDuzede::N45Click},
@@ -698,6 +704,16 @@ void DIzoDuzede::RzToolButton2Click()
 void DIzoDuzede::N41Click() { showPerpetualCalendar(this); }
 
 void DIzoDuzede::N24Click() { showHuangdao(this, today()); }
+
+// Toolbox readings of name numerology.
+void DIzoDuzede::RzToolButton4Click()
+{
+    showWuxingQuery(this, [this](const std::string& ch) { return GetWuhang(ch); });
+}
+void DIzoDuzede::N37Click() { showMobileReading(this); }
+void DIzoDuzede::QQ1Click() { showQQReading(this); }
+void DIzoDuzede::N38Click() { showAnyNumberReading(this); }
+void DIzoDuzede::N39Click() { showNetNameReading(this); }
 
 void DIzoDuzede::N25Click() { showJiri(this); }
 

@@ -116,6 +116,11 @@ private:
     void ListBox1DblClick();
     void RzToolButton3Click();
     void RzToolButton2Click();
+    void RzToolButton4Click();
+    void N37Click();
+    void QQ1Click();
+    void N38Click();
+    void N39Click();
     void showAnalysis(const QString& given);
 
     void openArticle(const char* key);

@@ -79,9 +79,14 @@ int runTool(const std::vector<std::string>& argv, std::ostream& out, std::ostrea
         const Command& cmd = *it;
 
         Args args;
+        bool optionsEnded = false; // after "--" every argument is positional (qq -- -5)
         for (; i < argv.size(); ++i) {
             const std::string& a = argv[i];
-            if (a == "--gbk") {
+            if (optionsEnded) {
+                args.positional.push_back(a);
+            } else if (a == "--") {
+                optionsEnded = true;
+            } else if (a == "--gbk") {
                 gbkOutput = true;
             } else if (a == "--data") {
                 if (++i == argv.size())

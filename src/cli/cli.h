@@ -9,7 +9,8 @@
 //                                         {"--from", "--to"}, {}, &cmdLunar}};
 //
 // Options are parsed here, in one place: the command lists the options that take a value and
-// the plain flags; anything else starting with "--" is a usage error. Throw UsageError for wrong
+// the plain flags; anything else starting with "--" is a usage error. After "--" every argument
+// is positional (qq -- -5). Throw UsageError for wrong
 // arguments (exit 2) and Failure for anything else (exit 1); the message goes to standard error.
 // Write UTF-8 lines to `out`; the tool converts them to GBK when --gbk is given.
 #include <map>
