@@ -15,16 +15,27 @@ set(YAV_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/${YAV_PACKAGE_NAME})
 set(CPACK_PACKAGE_CONTACT "YavName developers <yavname@example.com>")
 
 # Licence files of the third-party data under refdata/ (Unihan, OpenCC, the almanac engine, ...):
-# every LICENSE*, LICENCE* or COPYING* file there goes into the copyright file in full.
+# every LICENSE*, LICENCE* or COPYING* file there goes into the copyright file, in full unless
+# Debian ships that licence in /usr/share/common-licenses (then the copyright file points there,
+# as Debian asks). YAV_COMMON_LICENCES pairs the start of such a licence text with its file there.
 file(GLOB_RECURSE YAV_DATA_LICENCES CONFIGURE_DEPENDS
   ${PROJECT_SOURCE_DIR}/refdata/LICENSE* ${PROJECT_SOURCE_DIR}/refdata/LICENCE* ${PROJECT_SOURCE_DIR}/refdata/COPYING*)
 list(SORT YAV_DATA_LICENCES)
+set(YAV_COMMON_LICENCES "^[ \t\r\n]*Apache License[ \t\r\n]+Version 2\\.0|Apache-2.0")
 set(YAV_LICENCE_TEXT "the YavName developers' own; the project has not yet published licence terms.")
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${YAV_PACKAGE_SOURCE}/copyright.in ${YAV_DATA_LICENCES})
 configure_file(${YAV_PACKAGE_SOURCE}/copyright.in ${YAV_PACKAGE_BUILD}/copyright @ONLY)
 foreach(licence ${YAV_DATA_LICENCES})
   file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR} ${licence})
   file(READ ${licence} text)
+  foreach(common ${YAV_COMMON_LICENCES})
+    string(REPLACE "|" ";" common "${common}")
+    list(GET common 0 start)
+    list(GET common 1 name)
+    if(text MATCHES "${start}")
+      set(text "The ${name} licence. On Debian systems its complete text is in\n/usr/share/common-licenses/${name}.\n")
+    endif()
+  endforeach()
   file(APPEND ${YAV_PACKAGE_BUILD}/copyright
     "\n------------------------------------------------------------------------------\n${rel}\n"
     "------------------------------------------------------------------------------\n\n${text}")
