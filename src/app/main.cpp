@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QIcon>
 
 int main(int argc, char* argv[])
 {
@@ -10,6 +11,10 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("YavName"));
     QApplication::setApplicationDisplayName(QStringLiteral("云朵朵取名软件"));
     QApplication::setApplicationVersion(QStringLiteral(YAV_VERSION));
+    // The program's icon (also installed for the desktop entry), and the entry's name, by which
+    // a Wayland desktop matches the window to its menu entry and icon.
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/yavname.svg")));
+    QGuiApplication::setDesktopFileName(QStringLiteral("yavname"));
 
     // The database files are found beside the program or in ../share/yavname; --data names
     // another folder, as the command-line tool's option does.
