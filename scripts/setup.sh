@@ -11,6 +11,7 @@ yav_packages=(
   qt6-base-dev qt6-base-dev-tools libqt6svg6 libgl-dev
   libsqlite3-dev sqlite3 libgtest-dev zlib1g-dev
   fonts-noto-cjk xvfb xauth
+  file dpkg-dev            # cpack -G DEB: the shared-library scan of the package
 )
 
 yav_missing=()

@@ -1,12 +1,34 @@
 #include "app/VevizeMain.h"
+#include "core/datafiles.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
+#include <QIcon>
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("YavName"));
     QApplication::setApplicationDisplayName(QStringLiteral("云朵朵取名软件"));
+    QApplication::setApplicationVersion(QStringLiteral(YAV_VERSION));
+    // The program's icon (also installed for the desktop entry), and the entry's name, by which
+    // a Wayland desktop matches the window to its menu entry and icon.
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/yavname.svg")));
+    QGuiApplication::setDesktopFileName(QStringLiteral("yavname"));
+
+    // The database files are found beside the program or in ../share/yavname; --data names
+    // another folder, as the command-line tool's option does.
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("云朵朵取名软件"));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    const QCommandLineOption dataOption(QStringLiteral("data"), QStringLiteral("读取数据库文件的文件夹。"),
+                                        QStringLiteral("DIR"));
+    parser.addOption(dataOption);
+    parser.process(app);
+    if (parser.isSet(dataOption))
+        yav::setDataFolder(parser.value(dataOption).toStdString());
+
     // Dates travel as "yyyy-MM-dd" texts inside the program only (see core/dates.h); the
     // desktop's own date and time settings are left alone.
     DIzoDuzede window;

@@ -1,14 +1,25 @@
 #pragma once
 // Where the five database files are and the connection texts that open them. The files live in
-// the program's own folder; the command-line tool and the tests may point elsewhere.
+// the program's own folder (the build tree) or, for an installed program, in ../share/yavname
+// beside its bin/ folder; the command-line tool and the tests may point elsewhere.
+#include <array>
 #include <string>
 
 namespace yav {
 
+// The five database files, as they are named in every data folder.
+inline constexpr std::array<const char*, 5> DataFileNames = {"YavCode.dll", "dream.dll", "QorFile.dll",
+                                                             "QorBirth.dll", "Tgcode.dll"};
+
 // Folder of the running executable, ending in '/'.
 std::string programFolder();
 
-// Folder the database files are read from: the program folder unless set otherwise.
+// The data folder of a program living in `programFolder`: that folder itself when it holds any
+// of the database files, else `programFolder/../share/yavname/` when that holds one, else
+// `programFolder` (so a missing file is reported where the program looked first). Ends in '/'.
+std::string findDataFolder(const std::string& programFolder);
+
+// Folder the database files are read from: findDataFolder(programFolder()) unless set otherwise.
 std::string dataFolder();
 void setDataFolder(const std::string& folder);
 
