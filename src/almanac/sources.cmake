@@ -3,3 +3,5 @@ list(APPEND YAV_CORE_SOURCES
   almanac/monthgrid.cpp almanac/monthgrid.h)
 list(APPEND YAV_UI_SOURCES
   almanac/DateWin.cpp almanac/DateWin.h almanac/DateWin.ui)
+list(APPEND YAV_CORE_SOURCES
+  almanac/dreams.cpp almanac/dreams.h)
