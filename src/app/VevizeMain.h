@@ -106,6 +106,8 @@ private:
     void N47Click();
     void N49Click();
     void N41Click();
+    void N27Click();
+    void N28Click();
     void ListBox1DblClick();
     void RzToolButton3Click();
     void showAnalysis(const QString& given);
