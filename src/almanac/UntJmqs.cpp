@@ -34,6 +34,7 @@ TFrmJmqs::TFrmJmqs(QWidget* parent)
     m_ui->Splitter->setSizes({240, 520});
     FormCreate();
     wireHandlers();
+    m_ui->EditFilter->setFocus();
 }
 
 TFrmJmqs::~TFrmJmqs() = default;

@@ -23,6 +23,7 @@ TFrmheartJx::TFrmheartJx(QWidget* parent)
     setFont(fonts::song(12));
     setFixedSize(456, 328);
     m_ui->RzMemo1->setUndoRedoEnabled(false);
+    // Enter in the theme box searches through the default button.
     m_ui->RzBitBtn1->setDefault(true);
     wireHandlers();
 }
@@ -34,7 +35,6 @@ void TFrmheartJx::wireHandlers()
     m_ui->ComboBoxDL->installEventFilter(this);
     connect(m_ui->ComboBoxXX, &QComboBox::activated, this, &TFrmheartJx::ComboBoxXXClick);
     connect(m_ui->RzBitBtn1, &QPushButton::clicked, this, &TFrmheartJx::RzBitBtn1Click);
-    connect(m_ui->EditCode, &QLineEdit::returnPressed, this, &TFrmheartJx::RzBitBtn1Click);
     connect(m_ui->RzBitBtn2, &QPushButton::clicked, this, &TFrmheartJx::RzBitBtn2Click);
     connect(m_ui->RzBitBtn4, &QPushButton::clicked, this, &TFrmheartJx::RzBitBtn4Click);
 }
