@@ -28,7 +28,11 @@ TFrmheartJx::TFrmheartJx(QWidget* parent)
     wireHandlers();
 }
 
-TFrmheartJx::~TFrmheartJx() = default;
+TFrmheartJx::~TFrmheartJx()
+{
+    // Closing moves the focus; the category box must not call back into a window being destroyed.
+    m_ui->ComboBoxDL->removeEventFilter(this);
+}
 
 void TFrmheartJx::wireHandlers()
 {

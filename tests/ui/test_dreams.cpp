@@ -148,6 +148,17 @@ private slots:
         QVERIFY(m_window->lastTitle().empty());
     }
 
+    // Each showing starts afresh: the title of the last search is forgotten, the categories listed once.
+    void showingAgainForgetsTheLastTitle()
+    {
+        search(QStringLiteral("鱼"), false);
+        QCOMPARE(m_window->lastTitle(), std::string("鱼"));
+        m_window->hide();
+        m_window->show();
+        QVERIFY(m_window->lastTitle().empty());
+        QCOMPARE(u().ComboBoxDL->count(), 3);
+    }
+
     // "保存" proposes the title picked or searched last, and writes GBK lines with CR LF.
     void saveProposesTheLastTitle()
     {
