@@ -13,4 +13,8 @@ list(APPEND YAV_UI_SOURCES
   almanac/Unt_servers.cpp almanac/Unt_servers.h almanac/Unt_servers.ui
   almanac/Uabout.cpp almanac/Uabout.h almanac/Uabout.ui
   almanac/huangdao.cpp almanac/huangdao.h almanac/huangdao.ui
-  almanac/UntJiri.cpp almanac/UntJiri.h almanac/UntJiri.ui)
+  almanac/UntJiri.cpp almanac/UntJiri.h almanac/UntJiri.ui
+  almanac/Unthearjx.cpp almanac/Unthearjx.h almanac/Unthearjx.ui
+  almanac/UntJmqs.cpp almanac/UntJmqs.h almanac/UntJmqs.ui)
+list(APPEND YAV_CORE_SOURCES
+  almanac/dreams.cpp almanac/dreams.h)

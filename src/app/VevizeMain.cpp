@@ -13,6 +13,8 @@
 #include "numerology/UntQQ.h"
 #include "numerology/UntWangm.h"
 #include "numerology/UntWuxing.h"
+#include "almanac/UntJmqs.h"
+#include "almanac/Unthearjx.h"
 #include "numerology/Unt_Main.h"
 #include "numerology/Unt_sjcs.h"
 #include "numerology/Untonteher.h"
@@ -92,7 +94,7 @@ const std::vector<DIzoDuzede::Route>& DIzoDuzede::toolbarRoutes()
         {"RzToolButton5", "五格表", nullptr, "XM016"},
         {"RzToolButton6", "三才表", nullptr, "XM017"},
         {"RzToolButton7", "本日吉日", &DIzoDuzede::N24Click},
-        {"RzToolButton8", "快速解梦"},
+        {"RzToolButton8", "快速解梦", &DIzoDuzede::N28Click},
         {"RzToolButton9", "人工起名", &DIzoDuzede::N43Click},
         {"RzToolButton10", "黄历", &DIzoDuzede::N41Click},
         {"RzToolButton12", "退出", &DIzoDuzede::RzToolButton12Click},
@@ -127,7 +129,7 @@ const std::vector<DIzoDuzede::Menu>& DIzoDuzede::menus()
           R{"N4", "打印设置", &DIzoDuzede::N4Click}, R{"N5", "打印", &DIzoDuzede::N5Click}, R{"N7", "-"},
           R{"N6", "关闭软件"}}},
         {"N23", "本日吉日(&H)", {R{"N24", "本日吉日", &DIzoDuzede::N24Click}, R{"N25", "吉日分类查询", &DIzoDuzede::N25Click}}},
-        {"N26", "周公解梦(&J)", {R{"N27", "周公解析"}, R{"N28", "解梦全书"}}},
+        {"N26", "周公解梦(&J)", {R{"N27", "周公解析", &DIzoDuzede::N27Click}, R{"N28", "解梦全书", &DIzoDuzede::N28Click}}},
         {"Q1", "取名知识(&Q)",
          {R{"N8", "姓名原理", nullptr, "a1"}, R{"N10", "姓名与命运", nullptr, "XM010"},
           R{"N11", "姓名与性格", nullptr, "XM002"}, R{"N12", "五行与数字", nullptr, "XM003"},
@@ -704,6 +706,10 @@ void DIzoDuzede::RzToolButton2Click()
 void DIzoDuzede::N41Click() { showPerpetualCalendar(this); }
 
 void DIzoDuzede::N24Click() { showHuangdao(this, today()); }
+
+void DIzoDuzede::N27Click() { showDreamWindow(this); }
+
+void DIzoDuzede::N28Click() { showDreamBook(this); }
 
 // Toolbox readings of name numerology.
 void DIzoDuzede::RzToolButton4Click()

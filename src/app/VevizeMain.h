@@ -113,6 +113,8 @@ private:
     void N41Click();
     void N24Click();
     void N25Click();
+    void N27Click();
+    void N28Click();
     void ListBox1DblClick();
     void RzToolButton3Click();
     void RzToolButton2Click();

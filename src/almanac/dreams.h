@@ -1,0 +1,84 @@
+#pragma once
+// The dream book of dream.dll: categories (table Tclass), dreams (table JMTable) and the reading
+// of their scrambled interpretations. Everything the dream window and the dream book browser show
+// is composed here as lines; the windows only put them on screen and the command-line tool prints
+// them.
+#include "core/database.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace yav::dreams {
+
+// The interpretations (JMTable.CONENT) are stored as hexadecimal digit pairs of a byte string
+// scrambled with this key in this many rounds; tools/gen_dream.py writes them with the same pair.
+constexpr std::uint16_t DreamTextKey = 0xB35E;
+constexpr int DreamTextRounds = 7;
+
+// Reads a scrambled text back into its bytes. Pairs are taken from the start; an odd last digit is
+// dropped; a pair that is not hexadecimal contributes no byte and is counted in *badPairs (the
+// window beeps once for each).
+std::string unscrambleBytes(std::string_view hexText, std::uint16_t key, int rounds, int* badPairs = nullptr);
+// The inverse: bytes to upper-case hexadecimal pairs that unscrambleBytes reads back.
+std::string scrambleBytes(std::string_view bytes, std::uint16_t key, int rounds);
+
+// The stored interpretation as UTF-8 text (the bytes are GBK), with the book's key and rounds.
+std::string UnscrambleText(std::string_view hexText, int* badPairs = nullptr);
+// A UTF-8 text in its stored form (GBK bytes scrambled); characters outside GBK become '?'.
+std::string ScrambleText(std::string_view utf8);
+
+enum class SearchMode { Exact = 0, Partial = 1 };
+
+// Statements, exactly as the window sends them; user text is quoted with inner quotes doubled.
+std::string categoriesSql();
+std::string itemsSql(std::string_view category);
+std::string searchSql(std::string_view text, SearchMode mode);
+
+// The category names in ZMID order, trimmed. Throws db::Error when the query cannot open.
+std::vector<std::string> categories(db::Query& query);
+// The titles of a category (trimmed, in the engine's order); empty when the category is unknown.
+// Throws db::Error.
+std::vector<std::string> categoryTitles(db::Query& query, std::string_view category);
+
+struct SearchResult {
+    int rows = 0;                   // matching dreams
+    std::vector<std::string> lines; // what the text box shows
+    int badPairs = 0;               // non-hexadecimal pairs met while unscrambling
+};
+
+// The search-and-show of the dream window: the exact search shows the interpretation alone, the
+// partial one every match as title, empty line, four blanks and the interpretation, empty line,
+// with an empty line between matches. Throws db::Error.
+SearchResult search(db::Query& query, std::string_view text, SearchMode mode);
+
+// The lines of one dream as the partial search shows a single match.
+std::vector<std::string> entryLines(std::string_view title, std::string_view interpretation);
+
+// "共找到N记录！", told when a partial search finds more than one dream.
+std::string countMessage(int rows);
+// The four lines told when a search finds nothing.
+const std::vector<std::string>& notFoundLines();
+
+// The whole book in memory, for the browser: every dream with its category, in category order.
+struct Dream {
+    std::string title;
+    std::string conent; // stored (scrambled) form
+};
+struct Category {
+    int id = 0;
+    std::string name;
+    std::vector<Dream> dreams;
+};
+using Book = std::vector<Category>;
+
+// Reads Tclass and JMTable. Dreams whose category is not in Tclass are left out. Throws db::Error.
+Book loadBook(db::Query& query);
+
+// Which dreams a filter text keeps: for each category, the positions of its dreams whose title
+// contains the text (all of them for an empty text). Categories keep their places.
+using Selection = std::vector<std::vector<int>>;
+Selection filterBook(const Book& book, std::string_view text);
+
+} // namespace yav::dreams

@@ -1,0 +1,54 @@
+#include "cli/clirunner.h"
+#include "support/testenv.h"
+
+#include <gtest/gtest.h>
+
+using namespace yav::test;
+
+namespace {
+CliResult dream(std::vector<std::string> args)
+{
+    args.insert(args.begin(), {"--data", fixtureDir(), "dream"});
+    return runCli(args);
+}
+} // namespace
+
+TEST(CliDream, SearchesAsTheWindowShows)
+{
+    auto r = dream({"蛇"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.err, "共找到3记录！\n");
+    EXPECT_EQ(r.out.substr(0, r.out.find("梦见白蛇")), "梦见蛇\n\n    蛇：主得财。\n\n\n梦见蛇咬人\n\n    蛇咬人：主大财。\n\n\n");
+
+    r = dream({"鱼"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.out, "梦见鱼\n\n    鱼：年年有余。\n\n");
+
+    r = dream({"--exact", "梦见'猫'"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, "引号猫：主平安。\n");
+
+    r = dream({"飞机"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, "没有找到结果，请输入较准确的内容。\n也可以在解梦大类和解梦细项帮你找到\n相关解析，或者也可以通过解梦全\n书找你想要的结果。\n");
+}
+
+TEST(CliDream, Categories)
+{
+    auto r = dream({"--categories"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, "人物\n动物\n其'他\n");
+    r = dream({"--category", "其'他"});
+    EXPECT_EQ(r.out, "梦见'猫'\n梦见坏数据\n");
+    r = dream({"--category", "没有的类"});
+    EXPECT_EQ(r.status, 1);
+}
+
+TEST(CliDream, Usage)
+{
+    for (const auto& args : std::vector<std::vector<std::string>>{{}, {"  "}, {"a", "b"}, {"--categories", "蛇"},
+                                                                  {"--category", "动物", "--exact"}})
+        EXPECT_EQ(dream(args).status, 2) << args.size();
+}

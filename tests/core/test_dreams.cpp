@@ -1,0 +1,178 @@
+#include "almanac/dreams.h"
+#include "core/database.h"
+#include "core/datafiles.h"
+#include "support/testenv.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <random>
+#include <sstream>
+
+using namespace yav;
+using namespace yav::dreams;
+
+TEST(DreamText, UnscrambleReadsPairsAndSkipsWhatIsNoHex)
+{
+    const std::string hex = scrambleBytes("AB", 0x1234, 3);
+    ASSERT_EQ(hex.size(), 4u);
+    struct Case {
+        std::string input;
+        std::string bytes;
+        int badPairs;
+    } cases[] = {
+        {"", "", 0},
+        {"7", "", 0},                                      // a lone digit is dropped
+        {hex, "AB", 0},
+        {hex + "F", "AB", 0},                              // odd last digit dropped
+        {hex.substr(0, 2) + "G1" + hex.substr(2), "AB", 1}, // one bad pair, skipped, counted
+        {"ZZ" + hex + "xy", "AB", 2},
+        {"zz", "", 1},                                     // nothing left: empty text
+    };
+    for (const auto& c : cases) {
+        int bad = 0;
+        EXPECT_EQ(unscrambleBytes(c.input, 0x1234, 3, &bad), c.bytes) << c.input;
+        EXPECT_EQ(bad, c.badPairs) << c.input;
+    }
+    // Lower-case digits read as well as upper-case ones.
+    std::string lower = hex;
+    for (char& ch : lower)
+        ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    EXPECT_EQ(unscrambleBytes(lower, 0x1234, 3), "AB");
+}
+
+TEST(DreamText, ScrambleRoundTripsAnyBytes)
+{
+    std::mt19937 gen(14);
+    for (int len : {1, 2, 3, 17, 256, 601}) {
+        std::string bytes(static_cast<std::size_t>(len), '\0');
+        for (char& b : bytes)
+            b = static_cast<char>(gen() & 0xFF);
+        for (std::uint16_t key : {std::uint16_t{0}, std::uint16_t{0xFFFF}, DreamTextKey})
+            EXPECT_EQ(unscrambleBytes(scrambleBytes(bytes, key, DreamTextRounds), key, DreamTextRounds), bytes);
+    }
+    EXPECT_EQ(UnscrambleText(ScrambleText("梦见掉牙，主长寿。")), "梦见掉牙，主长寿。");
+}
+
+TEST(DreamText, OneRoundByHand)
+{
+    // s = 01 02, key 0x1020: forward s2 = (01+02) xor 10 = 13; backward s1 = (13+01) xor 20 = 34.
+    EXPECT_EQ(unscrambleBytes("0102", 0x1020, 1), std::string("\x34\x13"));
+}
+
+TEST(DreamSql, UserTextIsQuoted)
+{
+    EXPECT_EQ(searchSql("梦见'猫'", SearchMode::Exact),
+              "select TITLE,CONENT from JMTable where TITLE = '梦见''猫''' limit 1");
+    EXPECT_EQ(searchSql("a'b", SearchMode::Partial), "select TITLE,CONENT from JMTable where TITLE like '%a''b%'");
+    EXPECT_EQ(itemsSql("其'他"),
+              " Select TITLE from JMTable where CLASEID = (Select ZMID from Tclass where ZMCLASS = '其''他')");
+}
+
+class DreamBookTest : public ::testing::Test {
+protected:
+    // The folder is set before the query takes its connection text.
+    struct FixtureFolder {
+        FixtureFolder() { setDataFolder(test::fixtureDir()); }
+        ~FixtureFolder() { setDataFolder(""); }
+    } m_folder;
+    db::Query query{ConnStrDream()};
+};
+
+TEST_F(DreamBookTest, CategoriesInKeyOrderAndTheirTitles)
+{
+    EXPECT_EQ(categories(query), (std::vector<std::string>{"人物", "动物", "其'他"}));
+    EXPECT_EQ(categoryTitles(query, "动物"), (std::vector<std::string>{"梦见蛇", "梦见蛇咬人", "梦见白蛇", "梦见鱼"}));
+    EXPECT_EQ(categoryTitles(query, "其'他"), (std::vector<std::string>{"梦见'猫'", "梦见坏数据"}));
+    EXPECT_TRUE(categoryTitles(query, "没有的类").empty());
+}
+
+TEST_F(DreamBookTest, SearchLayouts)
+{
+    // Several matches: each as title, empty line, four blanks and text, empty line; an empty line between.
+    auto r = search(query, "蛇", SearchMode::Partial);
+    EXPECT_EQ(r.rows, 3);
+    EXPECT_EQ(r.lines, (std::vector<std::string>{"梦见蛇", "", "    蛇：主得财。", "", "", "梦见蛇咬人", "",
+                                                 "    蛇咬人：主大财。", "", "", "梦见白蛇", "", "    白蛇：主贵人。", ""}));
+    // One partial match still starts with its title.
+    r = search(query, "鱼", SearchMode::Partial);
+    EXPECT_EQ(r.rows, 1);
+    EXPECT_EQ(r.lines, (std::vector<std::string>{"梦见鱼", "", "    鱼：年年有余。", ""}));
+    // Exact: the text alone.
+    r = search(query, "梦见蛇", SearchMode::Exact);
+    EXPECT_EQ(r.rows, 1);
+    EXPECT_EQ(r.lines, (std::vector<std::string>{"蛇：主得财。"}));
+    // A quote in the text is sent doubled and found.
+    r = search(query, "梦见'猫'", SearchMode::Exact);
+    EXPECT_EQ(r.lines, (std::vector<std::string>{"引号猫：主平安。"}));
+    EXPECT_EQ(search(query, "'", SearchMode::Partial).rows, 1);
+    // Nothing found.
+    r = search(query, "飞机", SearchMode::Partial);
+    EXPECT_EQ(r.rows, 0);
+    EXPECT_TRUE(r.lines.empty());
+    EXPECT_EQ(search(query, "蛇", SearchMode::Exact).rows, 0);
+    // A damaged stored text loses its bad pair and its odd digit, and says how many pairs were bad.
+    r = search(query, "梦见坏数据", SearchMode::Exact);
+    EXPECT_EQ(r.lines, (std::vector<std::string>{"好梦"}));
+    EXPECT_EQ(r.badPairs, 1);
+}
+
+TEST_F(DreamBookTest, Messages)
+{
+    EXPECT_EQ(countMessage(12), "共找到12记录！");
+    ASSERT_EQ(notFoundLines().size(), 4u);
+    EXPECT_EQ(notFoundLines().front(), "没有找到结果，请输入较准确的内容。");
+}
+
+TEST_F(DreamBookTest, BookAndFilter)
+{
+    const Book book = loadBook(query);
+    ASSERT_EQ(book.size(), 3u);
+    EXPECT_EQ(book[1].name, "动物");
+    EXPECT_EQ(book[1].dreams.size(), 4u);
+    EXPECT_EQ(filterBook(book, ""), (Selection{{0}, {0, 1, 2, 3}, {0, 1}}));
+    EXPECT_EQ(filterBook(book, "蛇"), (Selection{{}, {0, 1, 2}, {}}));
+    EXPECT_EQ(filterBook(book, "'"), (Selection{{}, {}, {0}}));
+    EXPECT_EQ(filterBook(book, "没有"), (Selection{{}, {}, {}}));
+}
+
+TEST(DreamData, EveryStoredTextReadsBackToItsSource)
+{
+    const std::string sources = test::envOr("YAV_SOURCE_DIR", "../..") + std::string("/refdata/sources/dream/");
+    std::ifstream list(sources + "categories.tsv");
+    ASSERT_TRUE(list) << sources;
+    std::map<std::string, std::pair<std::string, std::string>> expected; // title -> category, text
+    std::string line;
+    while (std::getline(list, line)) {
+        if (line.empty() || line[0] == '#')
+            continue;
+        std::istringstream fields(line);
+        std::string id, name, file;
+        std::getline(fields, id, '\t');
+        std::getline(fields, name, '\t');
+        std::getline(fields, file, '\t');
+        std::ifstream in(sources + file);
+        while (std::getline(in, line)) {
+            if (line.empty() || line[0] == '#')
+                continue;
+            const auto tab = line.find('\t');
+            expected[line.substr(0, tab)] = {name, line.substr(tab + 1)};
+        }
+    }
+    setDataFolder(test::dataDir());
+    db::Query q(ConnStrDream());
+    q.setSql("select TITLE,CONENT,ZMCLASS from JMTable join Tclass on CLASEID = ZMID");
+    q.open();
+    EXPECT_EQ(q.recordCount(), static_cast<int>(expected.size()));
+    for (const auto& row : q.rows()) {
+        const std::string title = db::valueToText(row[0]);
+        const auto it = expected.find(title);
+        ASSERT_NE(it, expected.end()) << title;
+        int bad = 0;
+        EXPECT_EQ(UnscrambleText(db::valueToText(row[1]), &bad), it->second.second) << title;
+        EXPECT_EQ(bad, 0);
+        EXPECT_EQ(db::valueToText(row[2]), it->second.first) << title;
+    }
+    setDataFolder("");
+}
