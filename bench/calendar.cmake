@@ -1,2 +1,5 @@
 add_executable(bench_calendar ${CMAKE_CURRENT_SOURCE_DIR}/bench_calendar.cpp)
 target_link_libraries(bench_calendar PRIVATE yav_core yav_common_cfg)
+add_executable(bench_cli_stream ${CMAKE_CURRENT_SOURCE_DIR}/bench_cli_stream.cpp)
+target_link_libraries(bench_cli_stream PRIVATE yav_common_cfg)
+add_dependencies(bench_cli_stream yavname-cli)

@@ -293,7 +293,7 @@ private slots:
     void everyWayOutShutsDown()
     {
         const QString lock = QString::fromStdString(programFolder()) + QStringLiteral("Pelinda.ldb");
-        for (const char* way : {"button", "toolbar", "close"}) {
+        for (const char* way : {"button", "toolbar", "menu", "close"}) {
             QFile f(lock);
             QVERIFY(f.open(QIODevice::WriteOnly));
             f.close();
@@ -302,6 +302,8 @@ private slots:
                 child<QPushButton>("RzBitBtn3")->click();
             else if (QLatin1String(way) == QLatin1String("toolbar"))
                 child<QToolButton>("RzToolButton12")->click();
+            else if (QLatin1String(way) == QLatin1String("menu"))
+                child<QAction>("N6")->trigger(); // 关闭软件 in the system menu
             else
                 m_window->close();
             QCOMPARE(m_exits, QList<int>{0});

@@ -225,7 +225,8 @@ private slots:
         u().RzButton1->click();
         QCOMPARE(messages::taken().size(), 1);
         QVERIFY(messages::taken().first().startsWith(QStringLiteral("error: 读取姓名数据时出错")));
-        QCOMPARE(report().split(QLatin1Char('\n')).size(), 5); // the header written before the failure
+        QVERIFY(messages::taken().first().contains(QStringLiteral("YavCode.dll")));
+        QCOMPARE(report(), QString()); // nothing is scored from zero strokes
     }
 
     void saveTheReport()
