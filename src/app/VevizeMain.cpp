@@ -37,6 +37,7 @@
 #include <QToolButton>
 #include <QUrl>
 
+#include <algorithm>
 #include <cstdlib>
 #include <limits>
 #include <vector>
@@ -193,6 +194,11 @@ DIzoDuzede::DIzoDuzede(QWidget* parent)
     buildToolbar();
     buildMenu();
     buildStatusBar();
+    // Below this size the input strip's rows would crowd into each other and the lists show a
+    // row or two: the layouts' own minimum, as wide as the whole status bar and with room for
+    // about ten names in the high-score list.
+    const QSize least = minimumSizeHint();
+    setMinimumSize(std::max(least.width(), statusBar()->sizeHint().width()), least.height() + 10 * 15);
     wireHandlers();
     FormCreate();
 }

@@ -96,6 +96,14 @@ private slots:
     {
         QCOMPARE(m_window->windowTitle(), QStringLiteral("云朵朵取名软件"));
         QCOMPARE(m_window->size(), QSize(800, 600));
+        // The window cannot shrink below what its rows and the status bar need.
+        QVERIFY(m_window->minimumSize().width() >= m_window->minimumSizeHint().width());
+        QVERIFY(m_window->minimumSize().width() >= m_window->statusBar()->sizeHint().width());
+        QVERIFY(m_window->minimumSize().height() > m_window->minimumSizeHint().height());
+        QVERIFY(m_window->minimumSize().width() <= 800 && m_window->minimumSize().height() <= 600);
+        m_window->resize(500, 400);
+        QCOMPARE(m_window->size(), m_window->minimumSize());
+        m_window->resize(800, 600);
         auto* hour = child<QComboBox>("Shour");
         QCOMPARE(hour->itemText(1), QStringLiteral("丑 1"));
         QCOMPARE(hour->itemText(22), QStringLiteral("亥 22"));
