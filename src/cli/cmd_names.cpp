@@ -124,7 +124,9 @@ int cmdNames(const cli::Args& args, std::ostream& out)
             if (row && output == "full")
                 out << *row << '\n';
         };
+        std::size_t made = 0;
         naming::makeNames(conn, in, runFlag, [&](std::vector<std::string>&& lines) {
+            made += lines.size();
             for (const auto& line : lines) {
                 if (output == "lines") {
                     out << line << '\n';
@@ -137,6 +139,9 @@ int cmdNames(const cli::Args& args, std::ostream& out)
             }
         });
         emitRow(list.finish());
+        // An empty high-score list is an answer (no name reached the bar); no name at all is not.
+        if (made == 0)
+            throw cli::Failure("no name for the family name " + in.family + " with these conditions");
     } catch (const naming::PlanError& e) {
         throw cli::Failure(e.what());
     } catch (const db::Error& e) {

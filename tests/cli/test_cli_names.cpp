@@ -103,6 +103,7 @@ TEST(CliNames, Errors)
         {{"names", "王", "--fixed", "'", "--position", "3"}, 1, "固定字中的“'”"},
         {{"names", "王", "--min-score", "100"}, 1, "no plan for the family name 王"},
         {{"plans", "国"}, 1, "no plan for the family name 国"},
+        {{"names", "王", "--sex", "女", "--elements", "火"}, 1, "no name for the family name 王"},
         {{"names", "😀"}, 1, "GBK"},
     };
     for (const auto& c : cases) {
