@@ -10,7 +10,7 @@ yav_packages=(
   build-essential cmake pkg-config python3
   qt6-base-dev qt6-base-dev-tools libqt6svg6 libgl-dev
   libsqlite3-dev sqlite3 libgtest-dev zlib1g-dev
-  fonts-noto-cjk xvfb xauth
+  fonts-noto-cjk xvfb xauth qt6-translations-l10n
   file dpkg-dev            # cpack -G DEB: the shared-library scan of the package
 )
 

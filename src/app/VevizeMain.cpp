@@ -52,6 +52,7 @@
 #include <QToolButton>
 #include <QUrl>
 
+#include <algorithm>
 #include <cstdlib>
 #include <limits>
 #include <vector>
@@ -127,7 +128,7 @@ const std::vector<DIzoDuzede::Menu>& DIzoDuzede::menus()
         {"F1", "系统(&F)",
          {R{"N1", "新建起名", &DIzoDuzede::N1Click}, R{"N2", "保存起名", &DIzoDuzede::N2Click}, R{"N3", "-"},
           R{"N4", "打印设置", &DIzoDuzede::N4Click}, R{"N5", "打印", &DIzoDuzede::N5Click}, R{"N7", "-"},
-          R{"N6", "关闭软件"}}},
+          R{"N6", "关闭软件", &DIzoDuzede::ShutDownApp}}},
         {"N23", "本日吉日(&H)", {R{"N24", "本日吉日", &DIzoDuzede::N24Click}, R{"N25", "吉日分类查询", &DIzoDuzede::N25Click}}},
         {"N26", "周公解梦(&J)", {R{"N27", "周公解析", &DIzoDuzede::N27Click}, R{"N28", "解梦全书", &DIzoDuzede::N28Click}}},
         {"Q1", "取名知识(&Q)",
@@ -169,6 +170,21 @@ bool isWholeNumber(const QString& text)
     return ok;
 }
 
+// The plan list and the run are computed from the strokes of the family name and of the fixed
+// character (when it takes part): a character without a stroke count is refused with a message
+// that names it, rather than counted as 0. Database errors are passed on.
+bool namesHaveStrokes(db::Query& query, const naming::NamingInput& in)
+{
+    std::string message = checkNameStrokes(query, "姓氏", in.family);
+    if (message.empty() && in.fixedOn && !in.singleName)
+        message = checkNameStrokes(query, "固定字", in.fixedChar);
+    query.close();
+    if (message.empty())
+        return true;
+    ShowInfo(qs(message));
+    return false;
+}
+
 } // namespace
 
 DIzoDuzede::DIzoDuzede(QWidget* parent)
@@ -194,6 +210,11 @@ DIzoDuzede::DIzoDuzede(QWidget* parent)
     buildToolbar();
     buildMenu();
     buildStatusBar();
+    // Below this size the input strip's rows would crowd into each other and the lists show a
+    // row or two: the layouts' own minimum, as wide as the whole status bar and with room for
+    // about ten names in the high-score list.
+    const QSize least = minimumSizeHint();
+    setMinimumSize(std::max(least.width(), statusBar()->sizeHint().width()), least.height() + 10 * 15);
     wireHandlers();
     FormCreate();
 }
@@ -391,6 +412,8 @@ void DIzoDuzede::refill()
     if (!checkGbkText(family, QStringLiteral("姓氏")) || !checkGbkText(m_ui->Gudingzi->text(), QStringLiteral("固定字")))
         return;
     try {
+        if (!namesHaveStrokes(*ADOTem, namingInput()))
+            return;
         FillCodeList(us(family));
     } catch (const db::Error& e) {
         // The list keeps what it had; the user sees why.
@@ -481,6 +504,17 @@ void DIzoDuzede::RzBitBtn1Click()
         || !checkGbkText(m_ui->Gudingzi->text(), QStringLiteral("固定字")))
         return;
     naming::NamingInput input = namingInput();
+    if (input.family.empty()) {
+        ShowInfo(QStringLiteral("请先输入姓氏!"));
+        return;
+    }
+    try {
+        if (!namesHaveStrokes(*ADOTem, input))
+            return;
+    } catch (const db::Error& e) {
+        ShowError(qs(e.what()), this);
+        return;
+    }
     m_ui->MemoSuccess->clear();
     m_ui->ListBox1->clear();
     m_pendingHigh.clear();

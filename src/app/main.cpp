@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QIcon>
+#include <QLibraryInfo>
+#include <QTranslator>
 
 int main(int argc, char* argv[])
 {
@@ -29,6 +31,11 @@ int main(int argc, char* argv[])
     if (parser.isSet(dataOption))
         yav::setDataFolder(parser.value(dataOption).toStdString());
 
+    // Qt's own dialogs (save, page setup, print) speak Chinese like the rest of the program. A
+    // missing translation leaves them in English; nothing else depends on it.
+    QTranslator qtChinese;
+    if (qtChinese.load(QStringLiteral("qtbase_zh_CN"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtChinese);
     // Dates travel as "yyyy-MM-dd" texts inside the program only (see core/dates.h); the
     // desktop's own date and time settings are left alone.
     DIzoDuzede window;

@@ -195,10 +195,11 @@ LunarDate SolarToLunar(DateTime date)
 
 bool IsValidLunarDate(const LunarDate& d)
 {
-    if (d.year > 2099 || d.year < 1901 || d.month > 12 || d.day > 30)
+    if (d.year > 2099 || d.year < 1901 || d.month < 1 || d.month > 12 || d.day < 1 || d.day > 30)
         return false;
+    // A leap flag names the one month the year doubles; a year without a leap month has none.
     if (d.isLeap)
-        return d.month == leapOf(d.year) && leapDays(d.year) >= d.day;
+        return leapOf(d.year) != 0 && d.month == leapOf(d.year) && leapDays(d.year) >= d.day;
     return monthDays(d.year, d.month) >= d.day;
 }
 
@@ -217,9 +218,6 @@ DayNumber LunarToSolar(const LunarDate& d)
     if (d.isLeap && d.month == leap)
         offset += monthDays(d.year, d.month); // the regular month comes before its leap month
     const std::int64_t result = yearStart(d.year) + offset;
-    // Only a hugely negative day (which the validity rule lets through) can leave the dates.
-    if (result < NoSolarDay || result > toDayNumber(9999, 12, 31))
-        return NoSolarDay;
     return static_cast<DayNumber>(result);
 }
 

@@ -59,16 +59,14 @@ int LunarMonthDays(int year, int month); // 29 or 30; month 0 (or below) reads l
 // Only the whole day counts; the time of day is ignored.
 LunarDate SolarToLunar(DateTime date);
 
-// True when the lunar date exists in the years 1901..2099. As the name analysis has always judged
-// it, there is no lower bound on month and day: month 0 passes like month 1, day 0 and negative
-// days pass.
+// True when the lunar date exists in the years 1901..2099: month 1..12, day 1 to the month's
+// length, and a leap flag only on the month that year doubles.
 bool IsValidLunarDate(const LunarDate& d);
 
 // The answer of LunarToSolar for a date that is not valid.
 inline constexpr DayNumber NoSolarDay = toDayNumber(1, 1, 1); // 0001-01-01
 
-// The solar day of a lunar date; NoSolarDay when the date is not valid (and for a day so far
-// negative that the result would leave the years 1..9999).
+// The solar day of a lunar date; NoSolarDay when the date is not valid.
 DayNumber LunarToSolar(const LunarDate& d);
 
 // Instant of solar term n (0 = 小寒 .. 23 = 冬至) of the solar year, in milliseconds since

@@ -1,11 +1,15 @@
 #include "cli/cli.h"
 
+#include "core/database.h"
 #include "core/datafiles.h"
 #include "core/gbk.h"
+#include "naming/lookups.h"
 
 #include <algorithm>
 #include <charconv>
+#include <cstdio>
 #include <sstream>
+#include <streambuf>
 
 namespace yav::cli {
 namespace {
@@ -30,7 +34,147 @@ std::string usageText()
 
 bool contains(const std::vector<std::string>& v, const std::string& s) { return std::find(v.begin(), v.end(), s) != v.end(); }
 
+// Text for the tool's output: as it is, or GBK with '?' for what GBK cannot hold.
+std::string forOutput(const std::string& text, bool gbkOutput)
+{
+    if (!gbkOutput)
+        return text;
+    auto encoded = gbk::encode(text);
+    return encoded ? *encoded : gbk::toGbkLinesCrLf(text);
+}
+
+// The output of a streaming command: whole lines are converted and written as soon as a block
+// of them is full, so memory stays flat however long the range.
+class LineStreamBuf : public std::streambuf {
+public:
+    LineStreamBuf(std::ostream& out, bool gbkOutput)
+        : m_out(out)
+        , m_gbk(gbkOutput)
+    {
+        m_buffer.resize(BlockSize);
+        setp(m_buffer.data(), m_buffer.data() + m_buffer.size());
+    }
+    ~LineStreamBuf() override { finish(); }
+
+    // Writes what is left, an unfinished last line included.
+    void finish()
+    {
+        writeLines(true);
+        m_out.flush();
+    }
+
+protected:
+    int_type overflow(int_type ch) override
+    {
+        writeLines(false);
+        if (!traits_type::eq_int_type(ch, traits_type::eof())) {
+            *pptr() = traits_type::to_char_type(ch);
+            pbump(1);
+        }
+        return traits_type::not_eof(ch);
+    }
+    int sync() override
+    {
+        writeLines(false);
+        m_out.flush();
+        return 0;
+    }
+
+private:
+    static constexpr std::size_t BlockSize = 1 << 16;
+
+    // Writes the whole lines of the buffer (everything when `all`) and moves the rest to the front.
+    void writeLines(bool all)
+    {
+        const std::size_t used = static_cast<std::size_t>(pptr() - pbase());
+        const std::string_view text(pbase(), used);
+        std::size_t end = all ? used : text.rfind('\n');
+        if (end == std::string_view::npos) {
+            // One line longer than the block: grow rather than cut a character in two.
+            if (used == m_buffer.size()) {
+                m_buffer.resize(m_buffer.size() * 2);
+                setp(m_buffer.data(), m_buffer.data() + m_buffer.size());
+                pbump(static_cast<int>(used));
+            }
+            return;
+        }
+        if (!all)
+            ++end;
+        m_out << forOutput(std::string(text.substr(0, end)), m_gbk);
+        const std::size_t rest = used - end;
+        std::copy(m_buffer.begin() + static_cast<std::ptrdiff_t>(end), m_buffer.begin() + static_cast<std::ptrdiff_t>(used),
+                  m_buffer.begin());
+        setp(m_buffer.data(), m_buffer.data() + m_buffer.size());
+        pbump(static_cast<int>(rest));
+    }
+
+    std::ostream& m_out;
+    bool m_gbk;
+    std::vector<char> m_buffer;
+};
+
+// Every argument must be valid UTF-8: a malformed or overlong byte sequence could otherwise pass
+// for a character it only pretends to be.
+void requireUtf8(const std::vector<std::string>& argv)
+{
+    for (std::size_t i = 0; i < argv.size(); ++i) {
+        if (const auto at = gbk::firstInvalidUtf8(argv[i])) {
+            char byte[8];
+            std::snprintf(byte, sizeof byte, "0x%02X", static_cast<unsigned char>(argv[i][*at]));
+            throw Failure("argument " + std::to_string(i + 1) + " is not valid UTF-8 (byte " + byte + " at offset "
+                          + std::to_string(*at) + ")");
+        }
+    }
+}
+
 } // namespace
+
+std::shared_ptr<db::Connection> requireTables(const char* fileName, std::initializer_list<const char*> tables)
+{
+    std::shared_ptr<db::Connection> conn;
+    try {
+        conn = std::make_shared<db::Connection>(connStrFor(fileName));
+    } catch (const db::Error& e) {
+        throw Failure(std::string("database file ") + fileName + " cannot be read: " + e.what());
+    }
+    try {
+        db::Query q(conn);
+        for (const char* table : tables) {
+            q.setSql("select count(*) from sqlite_master where type = 'table' and name = ?");
+            q.addParam(std::string(table));
+            q.open();
+            if (q.integer(0) == 0)
+                throw Failure(std::string("database file ") + fileName + " has no table " + table + ": " + conn->path());
+            // Counting walks the table's pages, so a damaged one shows here rather than as a
+            // lookup that quietly answers 0.
+            q.setSql("select count(*) from \"" + std::string(table) + "\"");
+            q.open();
+            q.close();
+        }
+    } catch (const db::Error& e) {
+        throw Failure(std::string("database file ") + fileName + " is damaged: " + e.what());
+    }
+    return conn;
+}
+
+void requireGbk(const std::string& text, const std::string& what)
+{
+    const std::string bad = gbk::firstUnencodable(text);
+    if (!bad.empty())
+        throw Failure(what + " has a character without a GBK code: " + bad);
+}
+
+void requireStrokes(const std::shared_ptr<db::Connection>& code, const char* label, const std::string& text)
+{
+    try {
+        db::Query query(code);
+        const std::string message = checkNameStrokes(query, label, text);
+        if (!message.empty())
+            throw Failure(message);
+    } catch (const db::Error& e) {
+        throw Failure(std::string("database file YavCode.dll is damaged: ") + e.what());
+    }
+}
 
 int toInteger(const std::string& text, const std::string& what)
 {
@@ -55,6 +199,7 @@ int runTool(const std::vector<std::string>& argv, std::ostream& out, std::ostrea
     bool gbkOutput = false;
     std::size_t i = 0;
     try {
+        requireUtf8(argv);
         // Options of the tool itself come before the command.
         for (; i < argv.size() && argv[i].rfind("--", 0) == 0; ++i) {
             if (argv[i] == "--gbk") {
@@ -105,20 +250,21 @@ int runTool(const std::vector<std::string>& argv, std::ostream& out, std::ostrea
             }
         }
 
-        std::ostringstream buffer;
         int status = 0;
         try {
-            status = cmd.run(args, buffer);
+            if (cmd.streams) {
+                LineStreamBuf lines(out, gbkOutput);
+                std::ostream stream(&lines);
+                status = cmd.run(args, stream);
+                lines.finish();
+            } else {
+                std::ostringstream buffer;
+                status = cmd.run(args, buffer);
+                // Lines that GBK cannot hold whole are written with '?' for the missing characters.
+                out << forOutput(buffer.str(), gbkOutput);
+            }
         } catch (const UsageError& e) {
             throw UsageError(std::string(e.what()) + "\nusage: yavname-cli " + cmd.usage);
-        }
-        const std::string text = buffer.str();
-        if (gbkOutput) {
-            // Lines that GBK cannot hold whole are written with '?' for the missing characters.
-            auto encoded = gbk::encode(text);
-            out << (encoded ? *encoded : gbk::toGbkLinesCrLf(text));
-        } else {
-            out << text;
         }
         return status;
     } catch (const UsageError& e) {

@@ -10,15 +10,37 @@
 //
 // Options are parsed here, in one place: the command lists the options that take a value and
 // the plain flags; anything else starting with "--" is a usage error. After "--" every argument
-// is positional (qq -- -5). Throw UsageError for wrong
-// arguments (exit 2) and Failure for anything else (exit 1); the message goes to standard error.
-// Write UTF-8 lines to `out`; the tool converts them to GBK when --gbk is given.
+// is positional (qq -- -5). Every argument has been checked to be valid UTF-8 before a command
+// sees it.
+//
+// Exit status: UsageError for arguments that do not fit the command's usage (exit 2, the usage
+// follows the message); Failure for everything else (exit 1): a database file that cannot be
+// read, a value that has no answer (a date outside the calendar, a lunar date that does not
+// exist, a name character without strokes, a family name without plans). A command never
+// answers such a value with an empty or zero result and exit 0.
+//
+// Databases: before it answers, a command opens each file it reads with requireTables, which
+// checks that the file opens, is whole and holds the tables, and fails naming the file:
+//
+//   const auto code = cli::requireTables("YavCode.dll", {"word", "zh"});
+//   db::Query query(code); // the connection serves the command's own queries
+//
+// Output: write UTF-8 lines to `out`; the tool converts them to GBK when --gbk is given. By
+// default `out` is a buffer written once the command returns (so a command that fails half way
+// prints nothing); a command registered with `streams = true` writes through as it goes, which
+// keeps long ranges in constant memory: it must refuse bad input before its first line.
+#include <initializer_list>
 #include <map>
+#include <memory>
 #include <ostream>
 #include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+namespace yav::db {
+class Connection;
+}
 
 namespace yav::cli {
 
@@ -55,6 +77,7 @@ struct Command {
     std::vector<std::string> valueOptions;
     std::vector<std::string> flags;
     int (*run)(const Args&, std::ostream& out);
+    bool streams = false; // write lines as they come instead of after the command returns
 };
 
 void registerCommand(Command command);
@@ -62,6 +85,18 @@ void registerCommand(Command command);
 struct Registrar {
     explicit Registrar(Command command) { registerCommand(std::move(command)); }
 };
+
+// Opens a database file of the data folder and checks that it is whole and holds every table
+// named; Failure naming the file otherwise. Returns the open connection.
+std::shared_ptr<db::Connection> requireTables(const char* fileName, std::initializer_list<const char*> tables);
+
+// Failure naming the first character of `text` that has no GBK code; `what` names the argument.
+void requireGbk(const std::string& text, const std::string& what);
+
+// Failure (with the program's own message) when a character of the name part has no stroke
+// count in table word of the connection; `label` names the part as the windows do (姓氏, 名字,
+// 固定字).
+void requireStrokes(const std::shared_ptr<db::Connection>& code, const char* label, const std::string& text);
 
 // The tool's entry, also called by tests: returns the exit status.
 int runTool(const std::vector<std::string>& argv, std::ostream& out, std::ostream& err);

@@ -21,10 +21,27 @@ DayNumber dateArgument(const std::string& text)
     return *day;
 }
 
-// The days named on the command line: DATE... or --from DATE --to DATE (inclusive).
-std::vector<DayNumber> daysOf(const cli::Args& args)
+// The span of days a calendar answers for.
+struct Span {
+    DayNumber first, last;
+    const char* name;
+};
+const Span LunarSpan{toDayNumber(1900, 1, 31), toDayNumber(2100, 12, 31), "the lunar calendar"};
+const Span DateCnSpan{toDayNumber(datecn::FirstYear, 1, 1), toDayNumber(datecn::LastYear, 12, 31),
+                      "the perpetual calendar"};
+
+void requireInSpan(DayNumber day, const Span& span)
 {
-    std::vector<DayNumber> days;
+    if (day < span.first || day > span.last)
+        throw cli::Failure(formatDate(day) + " lies outside " + span.name + ", which spans " + formatDate(span.first)
+                           + " to " + formatDate(span.last));
+}
+
+// The days named on the command line: DATE... or --from DATE --to DATE (inclusive), each within
+// the calendar's span. A range is handed out day by day, never held as a whole.
+template <typename Visit>
+void forEachDay(const cli::Args& args, const Span& span, Visit visit)
+{
     if (args.has("--from") || args.has("--to")) {
         if (!args.has("--from") || !args.has("--to") || !args.positional.empty())
             throw cli::UsageError("give either dates or both --from and --to");
@@ -32,30 +49,39 @@ std::vector<DayNumber> daysOf(const cli::Args& args)
         const DayNumber to = dateArgument(args.value("--to"));
         if (from > to)
             throw cli::UsageError("--from lies after --to");
-        days.reserve(static_cast<std::size_t>(to - from + 1));
+        requireInSpan(from, span);
+        requireInSpan(to, span);
         for (DayNumber d = from; d <= to; ++d)
-            days.push_back(d);
-        return days;
+            visit(d);
+        return;
     }
     if (args.positional.empty())
         throw cli::UsageError("no date given");
-    for (const auto& text : args.positional)
+    std::vector<DayNumber> days;
+    for (const auto& text : args.positional) {
         days.push_back(dateArgument(text));
-    return days;
+        requireInSpan(days.back(), span);
+    }
+    for (const DayNumber d : days)
+        visit(d);
 }
+
+// Every day of the year 1..9999, for the commands that answer any day.
+const Span AllDays{toDayNumber(1, 1, 1), toDayNumber(9999, 12, 31), "the calendar"};
 
 int integerInRange(const std::string& text, const std::string& what, int low, int high)
 {
     const int v = cli::toInteger(text, what);
+    // A whole number the calendar has no answer for is a data error, not wrong usage.
     if (v < low || v > high)
-        throw cli::UsageError(what + " must lie in " + std::to_string(low) + ".." + std::to_string(high) + ": " + text);
+        throw cli::Failure(what + " must lie in " + std::to_string(low) + ".." + std::to_string(high) + ": " + text);
     return v;
 }
 
 int cmdLunar(const cli::Args& args, std::ostream& out)
 {
     std::string line;
-    for (const DayNumber day : daysOf(args)) {
+    forEachDay(args, LunarSpan, [&](DayNumber day) {
         const LunarDate l = SolarToLunar(day);
         line = formatDate(day);
         line += '\t' + std::to_string(l.year) + '\t' + std::to_string(l.month) + '\t' + std::to_string(l.day) + '\t';
@@ -65,7 +91,7 @@ int cmdLunar(const cli::Args& args, std::ostream& out)
             line += YearGanzhiText(l.year - 1864) + LunarMonthName(l.month, l.isLeap) + LunarDayName(l.day);
         line += '\t' + SolarTermOn(day) + '\n';
         out << line;
-    }
+    });
     return 0;
 }
 
@@ -78,8 +104,12 @@ int cmdSolar(const cli::Args& args, std::ostream& out)
     d.month = cli::toInteger(args.positional[1], "MONTH");
     d.day = cli::toInteger(args.positional[2], "DAY");
     d.isLeap = args.has("--leap");
-    // A lunar date that does not exist gives 0001-01-01, as the calendar answers it.
-    out << formatDate(LunarToSolar(d)) << '\n';
+    // The calendar answers a lunar date that does not exist with 0001-01-01; that is no date.
+    const DayNumber day = LunarToSolar(d);
+    if (day == NoSolarDay)
+        throw cli::Failure("no such lunar date in the years 1901 to 2099: " + args.positional[0] + "-"
+                           + args.positional[1] + "-" + args.positional[2] + (d.isLeap ? " (leap month)" : ""));
+    out << formatDate(day) << '\n';
     return 0;
 }
 
@@ -96,12 +126,12 @@ int cmdTerm(const cli::Args& args, std::ostream& out)
 int cmdDatecn(const cli::Args& args, std::ostream& out)
 {
     using namespace datecn;
-    for (const DayNumber day : daysOf(args)) {
+    forEachDay(args, DateCnSpan, [&](DayNumber day) {
         out << formatDate(day) << '\t' << LunarDateCode(day) << '\t' << LunarMonthText(day) << '\t'
             << LunarDayText(day) << '\t' << LunarFestivalName(day) << '\t' << SolarTermName(day) << '\t'
             << SolarFestivalName(toYmd(day).day, day) << '\t' << ZodiacOfDate(day) << '\t'
             << StarSignOfDate(day) << '\n';
-    }
+    });
     return 0;
 }
 
@@ -137,15 +167,14 @@ int cmdMonth(const cli::Args& args, std::ostream& out)
 
 int cmdStarsign(const cli::Args& args, std::ostream& out)
 {
-    for (const DayNumber day : daysOf(args))
-        out << "[" << StarSignText(day) << "]\n";
+    forEachDay(args, AllDays, [&](DayNumber day) { out << "[" << StarSignText(day) << "]\n"; });
     return 0;
 }
 
-const cli::Registrar lunarCommand{{"lunar", "lunar DATE... | lunar --from DATE --to DATE", {"--from", "--to"}, {}, &cmdLunar}};
+const cli::Registrar lunarCommand{{"lunar", "lunar DATE... | lunar --from DATE --to DATE", {"--from", "--to"}, {}, &cmdLunar, true}};
 const cli::Registrar solarCommand{{"solar", "solar YEAR MONTH DAY [--leap]", {}, {"--leap"}, &cmdSolar}};
 const cli::Registrar termCommand{{"term", "term YEAR INDEX   (INDEX 0 = 小寒 .. 23 = 冬至)", {}, {}, &cmdTerm}};
-const cli::Registrar datecnCommand{{"datecn", "datecn DATE... | datecn --from DATE --to DATE", {"--from", "--to"}, {}, &cmdDatecn}};
+const cli::Registrar datecnCommand{{"datecn", "datecn DATE... | datecn --from DATE --to DATE", {"--from", "--to"}, {}, &cmdDatecn, true}};
 const cli::Registrar monthCommand{
     {"month", "month YEAR MONTH [--day D]   (the highlighted cell ends in *)", {"--day"}, {}, &cmdMonth}};
 const cli::Registrar starsignCommand{{"starsign", "starsign DATE...", {}, {}, &cmdStarsign}};

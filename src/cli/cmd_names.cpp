@@ -14,30 +14,16 @@ namespace {
 
 using namespace yav;
 
-void requireGbk(const std::string& text, const std::string& what)
-{
-    const std::string bad = gbk::firstUnencodable(text);
-    if (!bad.empty())
-        throw cli::UsageError(what + " has a character without a GBK code: " + bad);
-}
-
-std::shared_ptr<db::Connection> openCode()
-{
-    try {
-        return std::make_shared<db::Connection>(ConnStrCode());
-    } catch (const db::Error& e) {
-        throw cli::Failure(e.what());
-    }
-}
-
 // The inputs of the main window from the options shared by both commands.
 naming::NamingInput inputFrom(const cli::Args& args)
 {
     if (args.positional.size() != 1)
         throw cli::UsageError("give one family name");
     naming::NamingInput in;
-    requireGbk(args.positional[0], "the family name");
+    cli::requireGbk(args.positional[0], "the family name");
     in.family = gbk::trim(args.positional[0]);
+    if (in.family.empty())
+        throw cli::Failure("the family name is empty");
 
     const std::string sex = args.value("--sex", "男");
     if (sex != "男" && sex != "女")
@@ -47,7 +33,7 @@ naming::NamingInput inputFrom(const cli::Args& args)
 
     if (args.has("--fixed")) {
         in.fixedChar = gbk::trim(args.value("--fixed"));
-        requireGbk(in.fixedChar, "--fixed");
+        cli::requireGbk(in.fixedChar, "--fixed");
         if (gbk::length(in.fixedChar) > 2)
             throw cli::UsageError("--fixed takes one character");
         if (in.singleName)
@@ -83,23 +69,29 @@ naming::NamingInput inputFrom(const cli::Args& args)
     return in;
 }
 
-// The plan list as the window shows it; an empty family name leaves it at its first entry.
+// The plan list as the window shows it, after the family name and the fixed character were
+// checked for stroke counts; a family name without plans has no answer.
 naming::PlanList planList(const std::shared_ptr<db::Connection>& conn, const naming::NamingInput& in)
 {
-    if (in.family.empty())
-        return {naming::nameFormOf(in.family, in.singleName), {std::string(naming::AutoPlan)}};
+    cli::requireStrokes(conn, "姓氏", in.family);
+    if (in.fixedOn)
+        cli::requireStrokes(conn, "固定字", in.fixedChar);
     db::Query query(conn);
+    naming::PlanList list;
     try {
-        return naming::fillCodeList(query, in);
+        list = naming::fillCodeList(query, in);
     } catch (const db::Error& e) {
         throw cli::Failure(e.what());
     }
+    if (list.entries.size() <= 1)
+        throw cli::Failure("no plan for the family name " + in.family + " with these conditions");
+    return list;
 }
 
 int cmdPlans(const cli::Args& args, std::ostream& out)
 {
     const naming::NamingInput in = inputFrom(args);
-    for (const auto& entry : planList(openCode(), in).entries)
+    for (const auto& entry : planList(cli::requireTables("YavCode.dll", {"word", "zh"}), in).entries)
         out << entry << '\n';
     return 0;
 }
@@ -112,7 +104,7 @@ int cmdNames(const cli::Args& args, std::ostream& out)
         throw cli::UsageError("--output is lines, full or high");
     const int bar = args.integer("--high-score", 98);
 
-    const auto conn = openCode();
+    const auto conn = cli::requireTables("YavCode.dll", {"word", "zh"});
     const auto plans = planList(conn, in);
     in.plans.assign(plans.entries.begin() + 1, plans.entries.end());
     if (args.has("--plan"))
@@ -132,7 +124,9 @@ int cmdNames(const cli::Args& args, std::ostream& out)
             if (row && output == "full")
                 out << *row << '\n';
         };
+        std::size_t made = 0;
         naming::makeNames(conn, in, runFlag, [&](std::vector<std::string>&& lines) {
+            made += lines.size();
             for (const auto& line : lines) {
                 if (output == "lines") {
                     out << line << '\n';
@@ -145,6 +139,9 @@ int cmdNames(const cli::Args& args, std::ostream& out)
             }
         });
         emitRow(list.finish());
+        // An empty high-score list is an answer (no name reached the bar); no name at all is not.
+        if (made == 0)
+            throw cli::Failure("no name for the family name " + in.family + " with these conditions");
     } catch (const naming::PlanError& e) {
         throw cli::Failure(e.what());
     } catch (const db::Error& e) {

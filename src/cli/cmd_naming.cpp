@@ -10,29 +10,21 @@ namespace {
 
 using namespace yav;
 
-// One character of an argument, refused when GBK cannot hold it.
-void requireGbk(const std::string& text)
-{
-    const std::string bad = gbk::firstUnencodable(text);
-    if (!bad.empty())
-        throw cli::UsageError("character without a GBK code: " + bad);
-}
-
 int cmdStrokes(const cli::Args& args, std::ostream& out)
 {
     if (args.positional.empty())
         throw cli::UsageError("no character given");
-    // One connection serves every character, as the main window's query does.
-    std::shared_ptr<db::Connection> conn;
-    try {
-        conn = std::make_shared<db::Connection>(ConnStrCode());
-    } catch (const db::Error& e) {
-        throw cli::Failure(e.what());
-    }
-    db::Query query(conn);
+    for (const auto& ch : args.positional)
+        cli::requireGbk(ch, "the character");
+    // One connection serves every character, as the main window's query does. A character that
+    // is not in the table answers 0 and no element: that is the lookup's own answer.
+    db::Query query(cli::requireTables("YavCode.dll", {"word"}));
     for (const auto& ch : args.positional) {
-        requireGbk(ch);
-        out << ch << '\t' << CharStrokes(ch) << '\t' << wuhangOn(query, ch) << '\n';
+        try {
+            out << ch << '\t' << strokesOn(query, ch) << '\t' << wuhangOn(query, ch) << '\n';
+        } catch (const db::Error& e) {
+            throw cli::Failure(e.what());
+        }
     }
     return 0;
 }
@@ -48,10 +40,19 @@ int cmdScore(const cli::Args& args, std::ostream& out)
 {
     if (args.positional.size() != 2)
         throw cli::UsageError("give the family name and the given name");
-    requireGbk(args.positional[0]);
-    requireGbk(args.positional[1]);
-    const auto [f1, f2] = twoChars(args.positional[0]);
-    const auto [g1, g2] = twoChars(args.positional[1]);
+    const std::string family = gbk::trim(args.positional[0]);
+    const std::string given = gbk::trim(args.positional[1]);
+    for (const auto* part : {&family, &given}) {
+        if (part->empty() || gbk::length(*part) > 4)
+            throw cli::UsageError("a name part is one or two characters");
+        cli::requireGbk(*part, "the name");
+    }
+    const auto code = cli::requireTables("YavCode.dll", {"word", "zh"});
+    cli::requireStrokes(code, "姓氏", family);
+    cli::requireStrokes(code, "名字", given);
+    const auto [f1, f2] = twoChars(family);
+    const auto [g1, g2] = twoChars(given);
+    // 0: the combination is not in table zh (the analysis then computes its own score).
     out << CombinationScore(f1, f2, g1, g2) << '\n';
     return 0;
 }
@@ -62,9 +63,10 @@ int cmdChar(const cli::Args& args, std::ostream& out)
 {
     if (args.positional.empty())
         throw cli::UsageError("no character given");
-    db::Query query(ConnStrCode());
+    for (const auto& ch : args.positional)
+        cli::requireGbk(ch, "the character");
+    db::Query query(cli::requireTables("YavCode.dll", {"word"}));
     for (const auto& ch : args.positional) {
-        requireGbk(ch);
         bool found = false;
         for (const char* column : {"zi", "ft"}) {
             query.setSql(std::string("select zi, ft, bh, wuhang, xb, px from word where ") + column + " = "

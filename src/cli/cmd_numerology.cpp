@@ -31,11 +31,15 @@ int cmdAnalyse(const cli::Args& args, std::ostream& out)
     if (args.has("--hour")) {
         const int hour = args.integer("--hour", 0);
         if (hour < 0 || hour > 23)
-            throw cli::UsageError("--hour is a clock hour 0 to 23");
+            throw cli::Failure("--hour is a clock hour 0 to 23: " + args.value("--hour"));
         in.hour = std::string(HourItems[static_cast<std::size_t>(hour)]);
     }
     in.minute = args.value("--minute", in.minute);
 
+    cli::requireTables("YavCode.dll", {"word", "zh"});
+    cli::requireTables("QorFile.dll", {"81", "sancai", "sancai2009"});
+    // The analysis refuses what the window refuses (names without strokes, dates that do not
+    // exist, a minute outside 00..59) with the window's own message.
     const AnalysisResult r = analyseName(in);
     if (r.refused())
         throw cli::Failure(r.message);
@@ -51,12 +55,14 @@ int cmdGrids(const cli::Args& args, std::ostream& out)
     if (args.positional.size() != 2)
         throw cli::UsageError("give the family name and the given name");
     for (const auto& part : args.positional) {
-        const std::string bad = gbk::firstUnencodable(part);
-        if (!bad.empty())
-            throw cli::UsageError("character without a GBK code: " + bad);
         if (gbk::trim(part).empty() || gbk::length(part) > 4)
             throw cli::UsageError("a name part is one or two characters");
+        cli::requireGbk(part, "the name");
     }
+    const auto code = cli::requireTables("YavCode.dll", {"word", "zh"});
+    cli::requireTables("QorFile.dll", {"sancai"});
+    cli::requireStrokes(code, "姓氏", args.positional[0]);
+    cli::requireStrokes(code, "名字", args.positional[1]);
     try {
         const NameScore s = scoreName(args.positional[0], args.positional[1], true);
         for (int kind : {0, 2, 1, 3, 4}) // 天格 人格 地格 总格 外格

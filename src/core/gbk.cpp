@@ -59,9 +59,12 @@ const Tables& tables()
     return t;
 }
 
-// Next code point of UTF-8 text; malformed input yields U+FFFD and skips one byte.
+// Next code point of UTF-8 text; malformed input yields U+FFFD and skips one byte. Overlong forms
+// (such as C0 A7 for a quote), surrogates and values beyond U+10FFFF are malformed: read as the
+// character they pretend to be, they would slip past every check on the plain form.
 char32_t nextCodePoint(std::string_view s, std::size_t& i, std::size_t* width = nullptr)
 {
+    static constexpr char32_t smallest[5] = {0, 0, 0x80, 0x800, 0x10000};
     const std::size_t start = i;
     const auto b0 = static_cast<unsigned char>(s[i]);
     int n = b0 < 0x80 ? 1 : (b0 >> 5) == 0x6 ? 2 : (b0 >> 4) == 0xE ? 3 : (b0 >> 3) == 0x1E ? 4 : 0;
@@ -78,6 +81,10 @@ char32_t nextCodePoint(std::string_view s, std::size_t& i, std::size_t* width = 
                 break;
             }
             cp = (cp << 6) | (b & 0x3F);
+        }
+        if (n > 1 && (cp < smallest[n] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))) {
+            cp = Replacement;
+            n = 1;
         }
     } else {
         n = 1;
@@ -162,6 +169,29 @@ std::string decode(std::string_view bytes)
             }
         }
         appendUtf8(out, cp);
+    }
+    return out;
+}
+
+std::optional<std::size_t> firstInvalidUtf8(std::string_view text)
+{
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t start = i;
+        std::size_t width = 0;
+        // A U+FFFD spelled out in the text is valid; one that stands for a bad byte is not.
+        if (nextCodePoint(text, i, &width) == Replacement && !(width == 3 && text.substr(start, 3) == "\xEF\xBF\xBD"))
+            return start;
+    }
+    return std::nullopt;
+}
+
+std::vector<std::string> characters(std::string_view utf8)
+{
+    std::vector<std::string> out;
+    for (std::size_t i = 0; i < utf8.size();) {
+        const std::size_t start = i;
+        nextCodePoint(utf8, i);
+        out.emplace_back(utf8.substr(start, i - start));
     }
     return out;
 }

@@ -17,6 +17,13 @@ std::optional<std::string> encode(std::string_view utf8);
 // GBK bytes -> UTF-8. A byte sequence that is no GBK character becomes U+FFFD.
 std::string decode(std::string_view gbkBytes);
 
+// Byte offset of the first byte that does not begin a well-formed UTF-8 character (overlong
+// forms, surrogates and values beyond U+10FFFF included), or nullopt when the text is valid.
+std::optional<std::size_t> firstInvalidUtf8(std::string_view text);
+
+// The text split into its characters (code points); a malformed byte is an item of its own.
+std::vector<std::string> characters(std::string_view utf8);
+
 // The first character of the text that GBK cannot encode, or empty when all can.
 std::string firstUnencodable(std::string_view utf8);
 inline bool encodable(std::string_view utf8) { return firstUnencodable(utf8).empty(); }

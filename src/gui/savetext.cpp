@@ -4,12 +4,21 @@
 #include "gui/messages.h"
 #include "gui/qtext.h"
 
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QStandardPaths>
 
 namespace yav {
 namespace {
 std::function<std::optional<QString>(const QString&)> g_answer;
 } // namespace
+
+QString documentsFolder()
+{
+    const QString docs = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return !docs.isEmpty() && QFileInfo(docs).isDir() ? docs : QDir::homePath();
+}
 
 void setSaveDialogAnswer(std::function<std::optional<QString>(const QString&)> answer) { g_answer = std::move(answer); }
 
@@ -24,6 +33,10 @@ bool saveTextWithDialog(QWidget* parent, QString& lastName, const QString& defau
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setNameFilter(QStringLiteral("文本文件 (*.txt)"));
         dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
+        // The first save starts in the user's documents folder (or home); after that the dialog
+        // starts where the window last saved.
+        const QString last = QFileInfo(lastName).absolutePath();
+        dialog.setDirectory(!lastName.isEmpty() && QFileInfo(last).isDir() ? last : documentsFolder());
         if (!proposed.isEmpty())
             dialog.selectFile(proposed);
         if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())

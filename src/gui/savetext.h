@@ -15,6 +15,9 @@ namespace yav {
 // dialog held after the previous save in the same window.
 bool saveTextWithDialog(QWidget* parent, QString& lastName, const QString& defaultName, const QString& text);
 
+// The folder a window's first save dialog opens in: the user's documents folder, else home.
+QString documentsFolder();
+
 // Tests answer the dialog instead of the user: the function gets the proposed name and returns
 // the chosen one, or nothing for Cancel.
 void setSaveDialogAnswer(std::function<std::optional<QString>(const QString& proposed)> answer);

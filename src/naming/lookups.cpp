@@ -2,6 +2,7 @@
 
 #include "core/database.h"
 #include "core/datafiles.h"
+#include "core/gbk.h"
 
 namespace yav {
 namespace {
@@ -58,6 +59,17 @@ std::string wuhangOn(db::Query& query, std::string_view ch)
         firstValue(query, "select wuhang from word where ft = " + db::quote(ch) + " ", element);
     query.close();
     return element;
+}
+
+std::string checkNameStrokes(db::Query& query, std::string_view label, std::string_view text)
+{
+    for (const std::string& ch : gbk::characters(text)) {
+        if (strokesOn(query, ch) > 0)
+            continue;
+        const std::string shown = ch == " " ? std::string("空格") : ch;
+        return std::string(label) + "中的“" + shown + "”在字库中查不到笔画数，无法计算，请输入规范的汉字!";
+    }
+    return {};
 }
 
 int CharStrokes(std::string_view ch)

@@ -18,6 +18,14 @@ int strokesOn(db::Query& query, std::string_view ch);
 // none. The value is returned untrimmed. Database errors are passed on.
 std::string wuhangOn(db::Query& query, std::string_view ch);
 
+// Every character of a name part must have a stroke count, or the grids and scores would be
+// computed from zeros. Returns the message that refuses the part, naming its first character
+// without one (a Latin letter, a digit, a quote, a character not in table word, or one stored
+// with 0 strokes), or empty when every character has a count. `label` names the input (姓氏,
+// 名字, 固定字). An empty text passes; callers decide whether the part may be empty. Database
+// errors are passed on.
+std::string checkNameStrokes(db::Query& query, std::string_view label, std::string_view text);
+
 // Stroke count on a connection of its own (ConnStrCode); every failure gives 0.
 int CharStrokes(std::string_view ch);
 

@@ -2,11 +2,13 @@
 
 #include "calendar/starsign.h"
 #include "core/database.h"
+#include "core/datafiles.h"
 #include "core/gbk.h"
 #include "naming/lookups.h"
 #include "numerology/grids.h"
 #include "numerology/talent.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace yav {
@@ -68,7 +70,30 @@ std::string checkInputs(const std::string& family, const std::string& given, con
         if (!bad.empty())
             return "姓名中的字符“" + bad + "”无法识别，请改用常用汉字。";
     }
+    // The hour box and the minute box accept typed text; the report prints what they hold.
+    const std::string hour = gbk::trim(in.hour);
+    if (std::find(HourItems.begin(), HourItems.end(), hour) == HourItems.end())
+        return "出生小时“" + hour + "”不在列表之中，请从列表中选择出生小时!";
+    const std::string minuteText = gbk::trim(in.minute);
+    const auto minute = digitsValue(minuteText);
+    if (!minute || *minute > 59 || minuteText.size() > 2)
+        return "出生分钟“" + minuteText + "”不对，请选择00至59之间的分钟!";
     return {};
+}
+
+// Every character of both parts must have a stroke count; the grids would otherwise be computed
+// from zeros and the name scored as if it were one. A database that cannot be read is reported
+// as such, with no report at all.
+void checkStrokes(const std::string& family, const std::string& given, AnalysisResult& r)
+{
+    try {
+        db::Query query(ConnStrCode());
+        r.message = checkNameStrokes(query, "姓氏", family);
+        if (r.message.empty())
+            r.message = checkNameStrokes(query, "名字", given);
+    } catch (const db::Error& e) {
+        r.databaseError = e.what();
+    }
 }
 
 } // namespace
@@ -81,8 +106,7 @@ std::optional<Birth> resolveBirth(const AnalysisInput& in, std::string& message)
     std::optional<DayNumber> solar;
     if (in.calendar != 0) {
         const auto y = digitsValue(year), m = digitsValue(month), d = digitsValue(day);
-        // The lunar conversion lets month 0 and day 0 through; they name no date.
-        if (y && m && d && *m >= 1 && *m <= 12 && *d >= 1 && *d <= 30) {
+        if (y && m && d) {
             const DayNumber n = LunarToSolar(LunarDate{*y, *m, *d, false});
             if (n != NoSolarDay)
                 solar = n;
@@ -167,7 +191,9 @@ AnalysisResult analyseName(const AnalysisInput& in, int currentYear)
     const std::string family = gbk::trim(in.family);
     const std::string given = gbk::trim(in.given);
     r.message = checkInputs(family, given, in);
-    if (!r.message.empty())
+    if (r.message.empty())
+        checkStrokes(family, given, r);
+    if (!r.message.empty() || !r.databaseError.empty())
         return r;
     const std::optional<Birth> birth = resolveBirth(in, r.message);
     if (!birth)
@@ -177,7 +203,7 @@ AnalysisResult analyseName(const AnalysisInput& in, int currentYear)
     const std::string hour = gbk::trim(gbk::cut(gbk::trim(in.hour), 3, 2).text);
     out.push_back(family + given + ",您今年:" + std::to_string(currentYear - std::stoi(birth->year)) + "岁");
     out.push_back("您出生公历: " + birth->year + "年" + birth->month + "月" + birth->day + "日" + hour + "点"
-                  + in.minute + "分");
+                  + gbk::trim(in.minute) + "分");
     out.push_back("农历:" + birth->lunarText);
     out.push_back("生肖:" + birth->zodiac);
     out.push_back("星座:" + birth->starSign);

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 using namespace yav::test;
 
 namespace {
@@ -52,7 +54,7 @@ TEST(CliNaming, ErrorsAndStatus)
         {{"strokes"}, 2, "usage: yavname-cli strokes"},
         {{"strokes", "--bad", "王"}, 2, "unknown option --bad"},
         {{"score", "王"}, 2, "family name and the given name"},
-        {{"strokes", "😀"}, 2, "GBK"},
+        {{"strokes", "😀"}, 1, "GBK"},
         {{"--data"}, 2, "--data needs a folder"},
         {{"--data", "/nonexistent", "strokes", "王"}, 1, "YavCode.dll"},
     };
@@ -60,6 +62,97 @@ TEST(CliNaming, ErrorsAndStatus)
         auto r = runCli(c.args);
         EXPECT_EQ(r.status, c.status) << r.err;
         EXPECT_NE(r.err.find(c.errPart), std::string::npos) << r.err;
+        EXPECT_TRUE(r.out.empty()) << r.out;
+    }
+}
+
+// A name with a character that has no stroke count is refused naming it, by every command that
+// scores a name; nothing is built on zero strokes.
+TEST(CliNaming, BadNamesAreRefused)
+{
+    struct Name {
+        std::string family, given;
+        std::string named; // what the message names
+    } names[] = {
+        {"a", "子涵", "姓氏中的“a”"},   {"'", "明", "姓氏中的“'”"},  {"王", "明'", "名字中的“'”"},
+        {"王", "7", "名字中的“7”"},     {"王", "龙", "名字中的“龙”"}, {"1", "明", "姓氏中的“1”"},
+        {"王", "😀", "😀"},             {"王", "", "one or two characters"},
+    };
+    for (const auto& n : names) {
+        for (const char* command : {"score", "grids", "analyse"}) {
+            const auto r = runCli(withFixture({command, n.family, n.given}));
+            EXPECT_EQ(r.status, n.given.empty() && std::string(command) != "analyse" ? 2 : 1)
+                << command << " " << n.family << " " << n.given << ": " << r.err;
+            if (!n.given.empty()) {
+                EXPECT_NE(r.err.find(n.named), std::string::npos) << command << ": " << r.err;
+            }
+            EXPECT_TRUE(r.out.empty()) << r.out;
+        }
+    }
+}
+
+// Every command that reads a database checks it before it answers: a missing file, a file cut
+// short and a file without the table all fail with the file's name and exit 1.
+TEST(CliNaming, MissingAndDamagedDatabases)
+{
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("yav_cli_db_" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    const fs::path code = dir / "YavCode.dll";
+    const fs::path file = dir / "QorFile.dll";
+    const std::vector<std::vector<std::string>> commands = {
+        {"strokes", "王"}, {"char", "王"},       {"score", "王", "明"}, {"grids", "王", "明"},
+        {"analyse", "王", "明"}, {"plans", "王"}, {"names", "王"},
+    };
+    const auto expectFailure = [&](const char* what, const char* errPart) {
+        for (auto args : commands) {
+            args.insert(args.begin(), {"--data", dir.string()});
+            const auto r = runCli(args);
+            EXPECT_EQ(r.status, 1) << what << ": " << args[2] << " " << r.err;
+            EXPECT_NE(r.err.find(errPart), std::string::npos) << what << ": " << args[2] << " " << r.err;
+            EXPECT_TRUE(r.out.empty()) << what << ": " << args[2] << " " << r.out;
+        }
+    };
+    fs::copy_file(fixtureDir() + "/QorFile.dll", file);
+    expectFailure("missing", "YavCode.dll");
+
+    fs::copy_file(fixtureDir() + "/YavCode.dll", code);
+    fs::resize_file(code, fs::file_size(code) / 2);
+    expectFailure("cut short", "YavCode.dll cannot be read: database disk image is malformed");
+
+    fs::resize_file(code, 0); // opens as an empty database
+    expectFailure("empty", "YavCode.dll has no table word");
+
+    // The character database whole, the readings database missing: only the commands that read
+    // it fail.
+    fs::remove(code);
+    fs::copy_file(fixtureDir() + "/YavCode.dll", code);
+    fs::remove(file);
+    for (const char* command : {"grids", "analyse"}) {
+        const auto r = runCli({"--data", dir.string(), command, "王", "明"});
+        EXPECT_EQ(r.status, 1) << command;
+        EXPECT_NE(r.err.find("QorFile.dll"), std::string::npos) << r.err;
+        EXPECT_TRUE(r.out.empty()) << r.out;
+    }
+    EXPECT_EQ(runCli({"--data", dir.string(), "score", "王", "明"}).out, "81\n");
+    fs::remove_all(dir);
+}
+
+// Arguments must be valid UTF-8; a malformed one is a data error, whatever command it goes to.
+TEST(CliNaming, ArgumentsMustBeValidUtf8)
+{
+    const std::vector<std::vector<std::string>> cases = {
+        {"strokes", "\xC0\xA7"},           // an overlong quote
+        {"score", "王", "明\xE0\x80\xA7"},
+        {"names", "\xED\xA0\x80"},         // a surrogate
+        {"lunar", "2024-01-01\xFF"},
+        {"--data", "\xC0\xAF", "strokes", "王"},
+        {"nosuch\x80"},
+    };
+    for (const auto& args : cases) {
+        const auto r = runCli(withFixture(args));
+        EXPECT_EQ(r.status, 1) << args[0] << " " << r.err;
+        EXPECT_NE(r.err.find("not valid UTF-8"), std::string::npos) << r.err;
         EXPECT_TRUE(r.out.empty()) << r.out;
     }
 }

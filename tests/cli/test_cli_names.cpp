@@ -36,7 +36,6 @@ TEST(CliNames, PlanLists)
         {{"plans", "王", "--fixed", "轩", "--position", "3"}, lines({"电脑全自动", "4|6-10(95分)"})},
         {{"plans", "王", "--min-score", "90"}, lines({"电脑全自动", "4|6-10(95分)", "4|8-6(90分)"})},
         {{"plans", "欧阳", "--sex", "女"}, lines({"电脑全自动", "15-17|8-6(86分)"})},
-        {{"plans", " "}, lines({"电脑全自动"})},
     };
     for (const auto& c : cases) {
         const auto r = run(c.args);
@@ -69,7 +68,6 @@ TEST(CliNames, RunsInEveryOutput)
     EXPECT_EQ(run({"names", "王", "--fixed", "明"}).out,
               lines({"王明安(90分)", "王明宇(90分)", "王明旭(90分)", "王明光(90分)", "王明如(90分)"}));
     EXPECT_EQ(run({"names", "欧阳", "--sex", "女"}).out, lines({"欧阳佳伊(86分)"}));
-    EXPECT_EQ(run({"names", "龙"}).out, ""); // no plan for the family name: nothing to run
 
     const auto sql = run({"names", "王", "--plan", "4|8-6(90分)", "--sql"});
     EXPECT_EQ(sql.out, "select * from (select '王' || a.zi || b.zi || '(90分)',(a.px + b.px + a.id) as px from ("
@@ -95,6 +93,18 @@ TEST(CliNames, Errors)
         {{"names", "王", "--output", "all"}, 2, "--output"},
         {{"plans", "王", "--min-score", "high"}, 2, "--min-score"},
         {{"names", "王", "--plan", "4|8(81分)"}, 1, "4|8(81分)"}, // a 单字名 plan read as 双字名
+        // Values without an answer: exit 1 and a message, never an empty list.
+        {{"plans", " "}, 1, "the family name is empty"},
+        {{"names", ""}, 1, "the family name is empty"},
+        {{"names", "a"}, 1, "姓氏中的“a”在字库中查不到笔画数"},
+        {{"names", "'"}, 1, "姓氏中的“'”"},
+        {{"plans", "龙"}, 1, "姓氏中的“龙”"},
+        {{"names", "王", "--fixed", "a"}, 1, "固定字中的“a”"},
+        {{"names", "王", "--fixed", "'", "--position", "3"}, 1, "固定字中的“'”"},
+        {{"names", "王", "--min-score", "100"}, 1, "no plan for the family name 王"},
+        {{"plans", "国"}, 1, "no plan for the family name 国"},
+        {{"names", "王", "--sex", "女", "--elements", "火"}, 1, "no name for the family name 王"},
+        {{"names", "😀"}, 1, "GBK"},
     };
     for (const auto& c : cases) {
         const auto r = run(c.args);

@@ -34,6 +34,40 @@ TEST(Gbk, RefusesWhatItCannotEncode)
     EXPECT_EQ(gbk::decode("\xB0"), "\xEF\xBF\xBD");   // lone lead byte
 }
 
+// Only well-formed UTF-8 is read as characters: an overlong quote must not pass for a quote.
+TEST(Gbk, RefusesMalformedUtf8)
+{
+    struct Case {
+        std::string text;
+        std::optional<std::size_t> invalidAt;
+    } cases[] = {
+        {"", std::nullopt},
+        {"王明 abc", std::nullopt},
+        {"😀", std::nullopt},
+        {"\xEF\xBF\xBD", std::nullopt},               // U+FFFD written out is a character
+        {"\xF4\x8F\xBF\xBF", std::nullopt},          // U+10FFFF, the last code point
+        {"\xC0\xA7", 0},                             // overlong '
+        {"a\xE0\x80\xA7", 1},                        // overlong ' in three bytes
+        {"\xF0\x80\x80\xA7", 0},                     // and in four
+        {"\xC1\xBF", 0},                             // overlong DEL
+        {"\xED\xA0\x80", 0},                         // a surrogate
+        {"\xF4\x90\x80\x80", 0},                     // beyond U+10FFFF
+        {"王\xE7\x8E", 3},                            // cut short
+        {"\x80", 0},                                 // a lone continuation byte
+        {"\xFF", 0},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(gbk::firstInvalidUtf8(c.text), c.invalidAt) << c.text;
+        if (c.invalidAt) {
+            EXPECT_FALSE(gbk::encode(c.text)) << c.text;
+            EXPECT_FALSE(gbk::encodable(c.text)) << c.text;
+        }
+    }
+    // The overlong quote is not a quote to any rule of the unit.
+    EXPECT_EQ(gbk::characters("\xC0\xA7"), (std::vector<std::string>{"\xC0", "\xA7"}));
+    EXPECT_EQ(gbk::characters("王a😀"), (std::vector<std::string>{"王", "a", "😀"}));
+}
+
 TEST(Gbk, MeasuresCutsAndPadsInBytes)
 {
     EXPECT_EQ(gbk::length("王子涵(95分)"), 12u);

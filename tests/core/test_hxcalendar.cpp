@@ -111,10 +111,15 @@ TEST(HxCalendar, LunarToSolarCases)
         {{2023, 1, 30}, {1, 1, 1}},      // a 29-day month
         {{2023, 13, 1}, {1, 1, 1}},
         {{2023, 1, 31}, {1, 1, 1}},
-        // Month 0 is judged like month 1 and lands on it; day 0 is the day before day 1.
-        {{2023, 0, 1}, {2023, 1, 22}},
-        {{2023, 1, 0}, {2023, 1, 21}},
-        {{2023, 3, -1}, {2023, 4, 18}},
+        // Months and days below 1 name no date, and a leap flag needs the year's leap month.
+        {{2023, 0, 1}, {1, 1, 1}},
+        {{2023, 1, 0}, {1, 1, 1}},
+        {{2023, 3, -1}, {1, 1, 1}},
+        {{2023, -2, 1, true}, {1, 1, 1}},
+        {{2000, 0, 1}, {1, 1, 1}},
+        {{2000, 0, 0, true}, {1, 1, 1}}, // 2000 has no leap month: LeapMonthOf gives 0
+        {{2000, 1, 1, true}, {1, 1, 1}},
+        {{2023, 2, 30, true}, {1, 1, 1}}, // 闰二月 2023 has 29 days
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(describe(r.lunar));

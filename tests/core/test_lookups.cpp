@@ -38,6 +38,31 @@ TEST_F(Lookups, StrokesAndElementsBySimplifiedThenTraditionalForm)
     }
 }
 
+// The check every window and the tool run before they score a name or list its plans.
+TEST_F(Lookups, NameCharactersWithoutStrokesAreNamed)
+{
+    struct Case {
+        const char* text;
+        const char* refused; // the character the message names; empty: accepted
+    } cases[] = {
+        {"王", ""},       {"欧阳", ""},     {"國", ""},   {"", ""}, // an empty part is the caller's business
+        {"a", "a"},       {"Wang", "W"},    {"7", "7"},   {"'", "'"}, {"王'", "'"},
+        {"😀", "😀"},     {"龙", "龙"},     {"丫", "丫"}, {"王龙", "龙"},
+        {"王' or '1'='1", "'"},
+    };
+    auto conn = std::make_shared<db::Connection>(ConnStrCode());
+    db::Query q(conn);
+    for (const auto& c : cases) {
+        const std::string message = checkNameStrokes(q, "姓氏", c.text);
+        if (*c.refused == '\0') {
+            EXPECT_EQ(message, "") << c.text;
+        } else {
+            EXPECT_EQ(message, std::string("姓氏中的“") + c.refused + "”在字库中查不到笔画数，无法计算，请输入规范的汉字!")
+                << c.text;
+        }
+    }
+}
+
 TEST_F(Lookups, CombinationScore)
 {
     EXPECT_EQ(CombinationScore("王", "", "安", "家"), 95);

@@ -410,6 +410,8 @@ TEST_F(Numerology, InputMessages)
         {"王", "明", "1980", "2", "30", "子 0", 1, std::string("农历1980年2月30日") + lunarRefused}, // 29 days
         {"王", "明", "1980", "1", "30", "子 0", 1, ""},                                          // 30 days
         {"王", "明", "2099", "12", "30", "子 0", 1, ""},
+        {"王", "明", "1980", "1", "1", "子 24", 0, "出生小时“子 24”不在列表之中，请从列表中选择出生小时!"},
+        {"王", "明", "1980", "1", "1", "10", 0, "出生小时“10”不在列表之中，请从列表中选择出生小时!"},
     };
     for (const auto& c : cases) {
         AnalysisInput in;
@@ -423,6 +425,46 @@ TEST_F(Numerology, InputMessages)
         const AnalysisResult r = analyseName(in, 2024);
         EXPECT_EQ(r.message, c.message) << c.family << c.given << " " << c.year << "-" << c.month << "-" << c.day;
         EXPECT_EQ(r.lines.empty(), r.refused()) << c.year << "-" << c.month << "-" << c.day;
+    }
+}
+
+// A name is scored only when every character has a stroke count; the message names the first one
+// that has none. The minute box takes typed text and must hold 00 to 59.
+TEST_F(Numerology, NamesWithoutStrokesAndBadMinutesAreRefused)
+{
+    const auto noStrokes = [](const char* label, const char* ch) {
+        return std::string(label) + "中的“" + ch + "”在字库中查不到笔画数，无法计算，请输入规范的汉字!";
+    };
+    struct Case {
+        const char* family;
+        const char* given;
+        const char* minute;
+        std::string message;
+    } cases[] = {
+        {"a", "子涵", "0", noStrokes("姓氏", "a")},
+        {"'", "明", "0", noStrokes("姓氏", "'")},
+        {"王", "明'", "0", noStrokes("名字", "'")},
+        {"王", "7", "0", noStrokes("名字", "7")},
+        {"王", "龙", "0", noStrokes("名字", "龙")},   // not in the table
+        {"王", "丫", "0", noStrokes("名字", "丫")},   // stored with 0 strokes
+        {"王a", "明", "0", noStrokes("姓氏", "a")},
+        {"王 a", "明", "0", noStrokes("姓氏", "空格")},
+        {"國", "明", "0", ""},                          // found by its traditional form
+        {"王", "明", "99", "出生分钟“99”不对，请选择00至59之间的分钟!"},
+        {"王", "明", "60", "出生分钟“60”不对，请选择00至59之间的分钟!"},
+        {"王", "明", "-1", "出生分钟“-1”不对，请选择00至59之间的分钟!"},
+        {"王", "明", "", "出生分钟“”不对，请选择00至59之间的分钟!"},
+        {"王", "明", "005", "出生分钟“005”不对，请选择00至59之间的分钟!"},
+        {"王", "明", " 59 ", ""},
+    };
+    for (const auto& c : cases) {
+        AnalysisInput in;
+        in.family = c.family;
+        in.given = c.given;
+        in.minute = c.minute;
+        const AnalysisResult r = analyseName(in, 2024);
+        EXPECT_EQ(r.message, c.message) << c.family << c.given << " " << c.minute;
+        EXPECT_EQ(r.lines.empty(), r.refused()) << c.family << c.given;
     }
 }
 
@@ -445,11 +487,12 @@ TEST_F(Numerology, DatabaseErrorKeepsTheLinesWritten)
     EXPECT_EQ(r.lines[7], "【天格5的解析】：天格数是先祖留传下来的，其数理对人影响不大。");
     std::filesystem::remove_all(dir);
 
-    // Without any database: strokes and the precomputed score are 0, the grade lookup fails.
+    // Without the character database nothing is scored from zeros: no report at all.
     setDataFolder("/nonexistent");
     r = analyseName(in, 2024);
-    EXPECT_FALSE(r.databaseError.empty());
-    EXPECT_EQ(r.lines.size(), 5u);
+    EXPECT_FALSE(r.refused());
+    EXPECT_NE(r.databaseError.find("YavCode.dll"), std::string::npos) << r.databaseError;
+    EXPECT_TRUE(r.lines.empty());
 }
 
 TEST(HandOff, GivenNameOfALine)

@@ -96,6 +96,14 @@ private slots:
     {
         QCOMPARE(m_window->windowTitle(), QStringLiteral("云朵朵取名软件"));
         QCOMPARE(m_window->size(), QSize(800, 600));
+        // The window cannot shrink below what its rows and the status bar need.
+        QVERIFY(m_window->minimumSize().width() >= m_window->minimumSizeHint().width());
+        QVERIFY(m_window->minimumSize().width() >= m_window->statusBar()->sizeHint().width());
+        QVERIFY(m_window->minimumSize().height() > m_window->minimumSizeHint().height());
+        QVERIFY(m_window->minimumSize().width() <= 800 && m_window->minimumSize().height() <= 600);
+        m_window->resize(500, 400);
+        QCOMPARE(m_window->size(), m_window->minimumSize());
+        m_window->resize(800, 600);
         auto* hour = child<QComboBox>("Shour");
         QCOMPARE(hour->itemText(1), QStringLiteral("丑 1"));
         QCOMPARE(hour->itemText(22), QStringLiteral("亥 22"));
@@ -293,7 +301,7 @@ private slots:
     void everyWayOutShutsDown()
     {
         const QString lock = QString::fromStdString(programFolder()) + QStringLiteral("Pelinda.ldb");
-        for (const char* way : {"button", "toolbar", "close"}) {
+        for (const char* way : {"button", "toolbar", "menu", "close"}) {
             QFile f(lock);
             QVERIFY(f.open(QIODevice::WriteOnly));
             f.close();
@@ -302,6 +310,8 @@ private slots:
                 child<QPushButton>("RzBitBtn3")->click();
             else if (QLatin1String(way) == QLatin1String("toolbar"))
                 child<QToolButton>("RzToolButton12")->click();
+            else if (QLatin1String(way) == QLatin1String("menu"))
+                child<QAction>("N6")->trigger(); // 关闭软件 in the system menu
             else
                 m_window->close();
             QCOMPARE(m_exits, QList<int>{0});

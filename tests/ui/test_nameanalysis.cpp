@@ -13,6 +13,8 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <tuple>
+
 #include <filesystem>
 
 using namespace yav;
@@ -182,6 +184,7 @@ private slots:
         const Step steps[] = {
             {u().Sday, QStringLiteral("30"), QStringLiteral("info: 公历2000年02月30日不是有效的日期，请重新选择出生日期!")},
             {u().Shour, QStringLiteral(" "), QStringLiteral("info: 请选择出生小时!")},
+            {u().RzComboBox8, QStringLiteral("99"), QStringLiteral("info: 出生分钟“99”不对，请选择00至59之间的分钟!")},
         };
         for (const auto& s : steps) {
             const QString before = s.box->currentText();
@@ -192,6 +195,18 @@ private slots:
             QCOMPARE(report(), first);
             s.box->setCurrentText(before);
         }
+        // A name is scored only when every character has a stroke count.
+        for (const auto& [family, given, named] :
+             {std::tuple{"a", "子涵", "姓氏中的“a”"}, std::tuple{"王", "明'", "名字中的“'”"}}) {
+            u().NameA->setText(QString::fromUtf8(family));
+            u().NameB->setText(QString::fromUtf8(given));
+            messages::clearTaken();
+            u().RzButton1->click();
+            QCOMPARE(messages::taken().size(), 1);
+            QVERIFY2(messages::taken().first().startsWith(QStringLiteral("info: ") + QString::fromUtf8(named)), named);
+            QCOMPARE(report(), first);
+        }
+        u().NameA->setText(QStringLiteral("王"));
         u().NameB->clear();
         messages::clearTaken();
         u().RzButton1->click();
@@ -225,7 +240,8 @@ private slots:
         u().RzButton1->click();
         QCOMPARE(messages::taken().size(), 1);
         QVERIFY(messages::taken().first().startsWith(QStringLiteral("error: 读取姓名数据时出错")));
-        QCOMPARE(report().split(QLatin1Char('\n')).size(), 5); // the header written before the failure
+        QVERIFY(messages::taken().first().contains(QStringLiteral("YavCode.dll")));
+        QCOMPARE(report(), QString()); // nothing is scored from zero strokes
     }
 
     void saveTheReport()

@@ -217,7 +217,6 @@ private slots:
                  setFamily(QStringLiteral("欧阳"));
              },
              {QStringLiteral("欧阳佳伊(86分)")}},
-            {"no family name yet", [] {}, {}},
         };
         for (const Case& c : cases) {
             m_window = std::make_unique<DIzoDuzede>();
@@ -225,6 +224,47 @@ private slots:
             u().RzBitBtn1->click();
             waitForNames(c.names);
             QVERIFY2(messages::taken().isEmpty(), c.what);
+        }
+    }
+
+    // A family name or fixed character without stroke counts is refused, naming the character,
+    // when the plan list is rebuilt and again at the start; nothing is listed or run.
+    void namesWithoutStrokesAreRefused()
+    {
+        const auto refused = [](const QString& label, const QString& ch) {
+            return QStringLiteral("info: ") + label + QStringLiteral("中的“") + ch
+                + QStringLiteral("”在字库中查不到笔画数，无法计算，请输入规范的汉字!");
+        };
+        struct Case {
+            QString family;
+            QString fixed;
+            QStringList messages; // on leaving 姓氏, then on 开始取名
+        };
+        const QList<Case> cases = {
+            {QStringLiteral("a"), {}, {refused(QStringLiteral("姓氏"), QStringLiteral("a"))}},
+            {QStringLiteral("'"), {}, {refused(QStringLiteral("姓氏"), QStringLiteral("'"))}},
+            {QStringLiteral("王7"), {}, {refused(QStringLiteral("姓氏"), QStringLiteral("7"))}},
+            {QStringLiteral("龙"), {}, {refused(QStringLiteral("姓氏"), QStringLiteral("龙"))}},
+            {QStringLiteral("王"), QStringLiteral("a"), {refused(QStringLiteral("固定字"), QStringLiteral("a"))}},
+            {QString(), {}, {}},
+        };
+        for (const Case& c : cases) {
+            m_window = std::make_unique<DIzoDuzede>();
+            messages::clearTaken();
+            const QString intro = u().MemoSuccess->toPlainText();
+            if (!c.fixed.isEmpty()) {
+                u().CBzhishukongz->setChecked(true);
+                u().Gudingzi->setText(c.fixed);
+            }
+            setFamily(c.family);
+            QCOMPARE(messages::taken(), c.messages);
+            u().RzBitBtn1->click();
+            QTest::qWait(50);
+            const QString atStart = c.family.isEmpty() ? QStringLiteral("info: 请先输入姓氏!") : c.messages.value(0);
+            QCOMPARE(messages::taken(), QStringList(c.messages) << atStart);
+            QCOMPARE(plans(), QStringList{QStringLiteral("电脑全自动")});
+            QCOMPARE(u().MemoSuccess->toPlainText(), intro);
+            QCOMPARE(highNames(), QStringList());
         }
     }
 
