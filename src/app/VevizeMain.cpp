@@ -727,6 +727,10 @@ void DIzoDuzede::RzToolButton2Click()
             m_ui->Xing->setFocus();
         return;
     }
+    if (r.lines.empty()) {
+        ShowError(QStringLiteral("八字数据无法读取，八字分析未能完成：\n") + qs(r.error), this);
+        return;
+    }
     m_ui->REbazi->setPlainText(joinLines(r.lines));
     LunarBirthYear = qs(r.lunarBirthYear);
     if (!r.error.empty()) {

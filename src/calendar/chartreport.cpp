@@ -7,6 +7,7 @@
 #include "calendar/hxCalendar.h"
 #include "calendar/starsign.h"
 #include "core/database.h"
+#include "core/datafiles.h"
 #include "core/dates.h"
 #include "core/gbk.h"
 
@@ -111,6 +112,15 @@ ChartReport BuildChartReport(const ChartInput& in, int currentYear)
     const std::optional<int> hour = digitsValue(hourText);
     if (!hour || *hour > 23) {
         r.message = "出生小时“" + gbk::trim(in.hour) + "”无法识别，请从列表中选择出生小时!";
+        return r;
+    }
+
+    // The chart's lookups answer empty text when their file fails; a whole report is not built on
+    // that.
+    try {
+        db::openWithTables(ConnStrTgcode(), "Tgcode.dll", {"hzwh", "Shishen", "jiazi", "sjrs", "qtbj"});
+    } catch (const db::Error& e) {
+        r.error = e.what();
         return r;
     }
 

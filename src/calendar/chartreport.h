@@ -30,7 +30,8 @@ struct ChartReport {
     std::string message;
     // The report; when error is set, the lines written before the failure.
     std::vector<std::string> lines;
-    // Why the bone-weight tables could not be read; the report stops there.
+    // Why a database file could not be read: the chart's (no lines then) or the bone-weight
+    // tables (the report stops there).
     std::string error;
     // The decimal lunar birth year (the main window's LunarBirthYear).
     std::string lunarBirthYear;

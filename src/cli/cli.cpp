@@ -131,30 +131,11 @@ void requireUtf8(const std::vector<std::string>& argv)
 
 std::shared_ptr<db::Connection> requireTables(const char* fileName, std::initializer_list<const char*> tables)
 {
-    std::shared_ptr<db::Connection> conn;
     try {
-        conn = std::make_shared<db::Connection>(connStrFor(fileName));
+        return db::openWithTables(connStrFor(fileName), fileName, tables);
     } catch (const db::Error& e) {
-        throw Failure(std::string("database file ") + fileName + " cannot be read: " + e.what());
+        throw Failure(e.what());
     }
-    try {
-        db::Query q(conn);
-        for (const char* table : tables) {
-            q.setSql("select count(*) from sqlite_master where type = 'table' and name = ?");
-            q.addParam(std::string(table));
-            q.open();
-            if (q.integer(0) == 0)
-                throw Failure(std::string("database file ") + fileName + " has no table " + table + ": " + conn->path());
-            // Counting walks the table's pages, so a damaged one shows here rather than as a
-            // lookup that quietly answers 0.
-            q.setSql("select count(*) from \"" + std::string(table) + "\"");
-            q.open();
-            q.close();
-        }
-    } catch (const db::Error& e) {
-        throw Failure(std::string("database file ") + fileName + " is damaged: " + e.what());
-    }
-    return conn;
 }
 
 void requireGbk(const std::string& text, const std::string& what)

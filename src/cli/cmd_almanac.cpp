@@ -18,7 +18,7 @@ int cmdAlmanac(const cli::Args& args, std::ostream& out)
     const auto day = parseDate(typed);
     if (!day)
         throw cli::Failure("请选择有效的日期!");
-    db::Query query(ConnStrBirth());
+    db::Query query(cli::requireTables("QorBirth.dll", {"huangdao"}));
     const auto entry = almanac::lookUpDay(query, typed, *day);
     if (!entry)
         throw cli::Failure("黄历中没有" + formatDate(*day) + "这一天。");
@@ -46,7 +46,7 @@ int cmdGoodDays(const cli::Args& args, std::ostream& out)
     const DayNumber to = dateOption(args, "--to", almanac::threeMonthsOn(from));
     if (const std::string message = almanac::checkSearchRange(from, to); !message.empty())
         throw cli::Failure(message);
-    db::Query query(ConnStrBirth());
+    db::Query query(cli::requireTables("QorBirth.dll", {"huangdao"}));
     for (const auto& day : almanac::findGoodDays(query, args.positional[0], from, to))
         out << day.line << '\n';
     return 0;

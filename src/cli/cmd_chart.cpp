@@ -43,6 +43,8 @@ int cmdChart(const cli::Args& args, std::ostream& out)
         in.hour = std::string(HourItems[static_cast<std::size_t>(hour)]);
     in.minute = args.value("--minute", "00");
 
+    cli::requireTables("Tgcode.dll", {"hzwh", "Shishen", "jiazi", "sjrs", "qtbj"});
+    cli::requireTables("dream.dll", {"chenggu", "chenggu1", "chenggu2", "chenggu3", "chenggu4"});
     const ChartReport r = BuildChartReport(in);
     if (r.refused())
         throw cli::Failure(r.message);
@@ -126,6 +128,7 @@ int cmdBone(const cli::Args& args, std::ostream& out)
 {
     if (args.positional.size() != 4)
         throw cli::UsageError("give the lunar year, month and day and the clock hour");
+    cli::requireTables("dream.dll", {"chenggu", "chenggu1", "chenggu2", "chenggu3", "chenggu4"});
     const auto& p = args.positional;
     try {
         for (int mode = 0; mode < 3; ++mode)

@@ -18,7 +18,7 @@ int cmdDream(const cli::Args& args, std::ostream& out)
     const bool oneCategory = args.has("--category");
     if (listCategories + oneCategory > 1 || ((listCategories || oneCategory) && (args.has("--exact") || !args.positional.empty())))
         throw cli::UsageError("give either a search text, --categories or --category NAME");
-    db::Query query(ConnStrDream());
+    db::Query query(cli::requireTables("dream.dll", {"Tclass", "JMTable"}));
     try {
         if (listCategories) {
             for (const auto& name : dreams::categories(query))

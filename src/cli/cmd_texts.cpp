@@ -13,6 +13,7 @@ int cmdArticle(const cli::Args& args, std::ostream& out)
 {
     if (args.positional.size() != 1)
         throw cli::UsageError("give one article key");
+    cli::requireTables("QorBirth.dll", {"Noter"});
     std::vector<std::string> lines;
     try {
         lines = almanac::articleLines(args.positional[0]);

@@ -36,6 +36,7 @@ int cmdWuxing(const cli::Args& args, std::ostream& out)
     requireGbk(text);
     if (gbk::length(text) > WuxingMaxBytes)
         throw cli::Failure("the query holds at most " + std::to_string(WuxingMaxBytes) + " GBK bytes (five characters)");
+    cli::requireTables("YavCode.dll", {"word"});
     try {
         db::Query query(std::make_shared<db::Connection>(ConnStrCode()));
         out << wuxingOf(text, [&](const std::string& piece) { return wuhangOn(query, piece); }) << '\n';
@@ -47,6 +48,8 @@ int cmdWuxing(const cli::Args& args, std::ostream& out)
 
 int runNumber(NumberTool tool, const cli::Args& args, std::ostream& out)
 {
+    if (tool == NumberTool::Mobile)
+        cli::requireTables("dream.dll", {"shouji"});
     const NumberResult r = readNumber(tool, oneArgument(args, "number"));
     if (r.refused())
         throw cli::Failure(r.message);

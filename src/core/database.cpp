@@ -225,4 +225,35 @@ double Query::real(int field) const
 double Query::real(std::string_view name) const { return real(requireField(name)); }
 bool Query::isNull(int field) const { return std::holds_alternative<std::monostate>(value(field)); }
 
+std::shared_ptr<Connection> openWithTables(const std::string& connText, const std::string& fileName,
+                                           std::initializer_list<const char*> tables)
+{
+    std::shared_ptr<Connection> conn;
+    try {
+        conn = std::make_shared<Connection>(connText);
+    } catch (const Error& e) {
+        throw Error("database file " + fileName + " cannot be read: " + e.what());
+    }
+    try {
+        Query q(conn);
+        for (const char* table : tables) {
+            q.setSql("select count(*) from sqlite_master where type in ('table', 'view') and name = ?");
+            q.addParam(std::string(table));
+            q.open();
+            if (q.integer(0) == 0)
+                throw Error("database file " + fileName + " has no table " + table + ": " + conn->path());
+            // Counting walks the table's pages, so a damaged one shows here.
+            q.setSql("select count(*) from \"" + std::string(table) + "\"");
+            q.open();
+            q.close();
+        }
+    } catch (const Error& e) {
+        const std::string what = e.what();
+        if (what.rfind("database file ", 0) == 0)
+            throw;
+        throw Error("database file " + fileName + " is damaged: " + what);
+    }
+    return conn;
+}
+
 } // namespace yav::db

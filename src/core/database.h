@@ -4,6 +4,7 @@
 // close. A query reads its whole result into memory when it opens, so counts and positioned
 // moves are cheap. Database files are always opened read-only.
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -104,5 +105,12 @@ private:
 
 std::string valueToText(const Value& v);
 std::int64_t valueToInteger(const Value& v);
+
+// Opens a database file and reads every row of the named tables (or views), so that a missing,
+// damaged or incomplete file shows before a report is built on lookups that would quietly
+// answer 0 or empty text. Returns the open connection; throws Error with a message that names
+// the file (fileName, as the program knows it, such as "Tgcode.dll").
+std::shared_ptr<Connection> openWithTables(const std::string& connText, const std::string& fileName,
+                                           std::initializer_list<const char*> tables);
 
 } // namespace yav::db

@@ -138,6 +138,45 @@ TEST(CliNaming, MissingAndDamagedDatabases)
     fs::remove_all(dir);
 }
 
+// The toolbox, chart, almanac and dream commands check their files the same way; the chart
+// needs both of its files, and fails on the first missing one before it writes a line.
+TEST(CliNaming, MissingDatabasesOfTheOtherCommands)
+{
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("yav_cli_db2_" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    struct Case {
+        std::vector<std::string> args;
+        const char* file;
+    };
+    const std::vector<Case> cases = {
+        {{"article", "XM004"}, "QorBirth.dll"},
+        {{"almanac", "2024-02-10"}, "QorBirth.dll"},
+        {{"gooddays", "嫁娶", "--from", "2024-02-01", "--to", "2024-02-29"}, "QorBirth.dll"},
+        {{"chart", "王", "--year", "2010", "--month", "12", "--day", "22", "--hour", "23"}, "Tgcode.dll"},
+        {{"bone", "2010", "11", "17", "23"}, "dream.dll"},
+        {{"mobile", "13812345678"}, "dream.dll"},
+        {{"dream", "蛇"}, "dream.dll"},
+        {{"dream", "--categories"}, "dream.dll"},
+        {{"wuxing", "王"}, "YavCode.dll"},
+    };
+    for (auto c : cases) {
+        c.args.insert(c.args.begin(), {"--data", dir.string()});
+        const auto r = runCli(c.args);
+        EXPECT_EQ(r.status, 1) << c.args[2] << " " << r.err;
+        EXPECT_NE(r.err.find(c.file), std::string::npos) << c.args[2] << " " << r.err;
+        EXPECT_TRUE(r.out.empty()) << c.args[2] << " " << r.out;
+    }
+    // With the chart's tables there, the missing bone-weight file still stops the chart whole.
+    fs::copy_file(fixtureDir() + "/Tgcode.dll", dir / "Tgcode.dll");
+    const auto r = runCli({"--data", dir.string(), "chart", "王", "--year", "2010", "--month", "12", "--day", "22",
+                           "--hour", "23"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("dream.dll"), std::string::npos) << r.err;
+    EXPECT_TRUE(r.out.empty()) << r.out;
+    fs::remove_all(dir);
+}
+
 // Arguments must be valid UTF-8; a malformed one is a data error, whatever command it goes to.
 TEST(CliNaming, ArgumentsMustBeValidUtf8)
 {

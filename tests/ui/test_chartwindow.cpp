@@ -159,6 +159,25 @@ private slots:
         QCOMPARE(lines.size(), 60);
         QCOMPARE(lines.back(), QStringLiteral("袁天罡称骨算命："));
     }
+
+    void missingChartTablesShowAnErrorAndNoReport()
+    {
+        // Only the bone-weight file: the chart's own lookups would all answer empty text.
+        QTemporaryDir dir;
+        QVERIFY(QFile::copy(QString::fromStdString(test::fixtureDir()) + QStringLiteral("/dream.dll"),
+                            dir.filePath(QStringLiteral("dream.dll"))));
+        setDataFolder(dir.path().toStdString() + "/");
+        m_window->ui()->REbazi->setPlainText(QStringLiteral("earlier report"));
+        enter(QStringLiteral("王"), 0, QStringLiteral("2010"), QStringLiteral("12"), QStringLiteral("22"),
+              QStringLiteral("子 23"));
+        click();
+        const QStringList taken = messages::taken();
+        QCOMPARE(taken.size(), 1);
+        QVERIFY2(taken.front().startsWith(QStringLiteral("error: 八字数据无法读取")), qPrintable(taken.front()));
+        QVERIFY(taken.front().contains(QStringLiteral("Tgcode.dll")));
+        QCOMPARE(noteWindows().size(), 0);
+        QCOMPARE(m_window->ui()->REbazi->toPlainText(), QStringLiteral("earlier report"));
+    }
 };
 
 QTEST_MAIN(TestChartWindow)
