@@ -1,6 +1,7 @@
 #include "calendar/chartreport.h"
 
 #include "calendar/bazi.h"
+#include "calendar/birthdate.h"
 #include "calendar/birthday.h"
 #include "calendar/boneweight.h"
 #include "calendar/chartlookups.h"
@@ -21,16 +22,6 @@ constexpr std::string_view Gap = "   ";         // between cells
 constexpr std::string_view Label = "      ";     // the width of a label such as 流年：
 constexpr std::string_view NoFirstCell = "             "; // a label and a missing first cell
 
-std::optional<int> digitsValue(const std::string& text)
-{
-    int value = 0;
-    const char* end = text.data() + text.size();
-    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    if (text.empty() || text.front() == '-' || ec != std::errc() || ptr != end)
-        return std::nullopt;
-    return value;
-}
-
 std::string firstInputMessage(const ChartInput& in)
 {
     const struct {
@@ -49,36 +40,6 @@ std::string firstInputMessage(const ChartInput& in)
     return {};
 }
 
-// The solar day of the inputs, or the message that says what is wrong with the date.
-std::optional<DayNumber> solarDay(const ChartInput& in, std::string& message)
-{
-    const std::string year = gbk::trim(in.year);
-    const std::string month = gbk::trim(in.month);
-    const std::string day = gbk::trim(in.day);
-    std::optional<DayNumber> solar;
-    if (in.calendar != 0) {
-        // The lunar input is always a regular month, never the leap month of the same number.
-        const auto y = digitsValue(year), m = digitsValue(month), d = digitsValue(day);
-        if (y && m && d && *m >= 1 && *m <= 12 && *d >= 1 && *d <= 30) {
-            const DayNumber n = LunarToSolar(LunarDate{*y, *m, *d, false});
-            if (n != NoSolarDay)
-                solar = n;
-        }
-        if (!solar)
-            message = "农历" + year + "年" + month + "月" + day + "日不存在，或不在农历1901年至2099年之间，请重新选择出生日期!";
-        return solar;
-    }
-    solar = parseDate(year + "-" + month + "-" + day);
-    if (!solar) {
-        message = "公历" + year + "年" + month + "月" + day + "日不是有效的日期，请重新选择出生日期!";
-        return solar;
-    }
-    if (!SolarToLunar(*solar).ok()) {
-        message = "出生日期" + formatDate(*solar) + "超出农历的换算范围（1900-01-31至2100-12-31），请重新选择出生日期!";
-        return std::nullopt;
-    }
-    return solar;
-}
 
 // The clock hour of an hour item ("子 23" -> "23"): two bytes from the fourth on.
 std::string hourTextOf(const std::string& item)
@@ -105,7 +66,7 @@ ChartReport BuildChartReport(const ChartInput& in, int currentYear)
     r.message = firstInputMessage(in);
     if (!r.message.empty())
         return r;
-    const std::optional<DayNumber> solar = solarDay(in, r.message);
+    const std::optional<DayNumber> solar = birthSolarDay(in.calendar, in.year, in.month, in.day, r.message);
     if (!solar)
         return r;
     const std::string hourText = hourTextOf(in.hour);

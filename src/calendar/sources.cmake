@@ -6,4 +6,5 @@ list(APPEND YAV_CORE_SOURCES
   calendar/chartlookups.cpp calendar/chartlookups.h
   calendar/boneweight.cpp calendar/boneweight.h
   calendar/birthday.cpp calendar/birthday.h calendar/birthday_data.inc
-  calendar/chartreport.cpp calendar/chartreport.h)
+  calendar/chartreport.cpp calendar/chartreport.h
+  calendar/birthdate.cpp calendar/birthdate.h)

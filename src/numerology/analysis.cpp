@@ -1,5 +1,6 @@
 #include "numerology/analysis.h"
 
+#include "calendar/birthdate.h"
 #include "calendar/starsign.h"
 #include "core/database.h"
 #include "core/datafiles.h"
@@ -30,17 +31,6 @@ constexpr std::array<GridHeading, 5> ReportGrids = {{
     {ZongGe, "总格", "总格又称后运，影响人生（50岁）以后的命运。 "},
     {WaiGe, "外格", "外格又称变格，影响人的社交能力、智慧等，其数理不用重点去看。"},
 }};
-
-// A whole number written in digits only; nullopt for anything else.
-std::optional<int> digitsValue(const std::string& text)
-{
-    int value = 0;
-    const char* end = text.data() + text.size();
-    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    if (text.empty() || text.front() == '-' || ec != std::errc() || ptr != end)
-        return std::nullopt;
-    return value;
-}
 
 // The first failing input check, in the window's order, or empty.
 std::string checkInputs(const std::string& family, const std::string& given, const AnalysisInput& in)
@@ -100,35 +90,12 @@ void checkStrokes(const std::string& family, const std::string& given, AnalysisR
 
 std::optional<Birth> resolveBirth(const AnalysisInput& in, std::string& message)
 {
-    const std::string year = gbk::trim(in.year);
-    const std::string month = gbk::trim(in.month);
-    const std::string day = gbk::trim(in.day);
-    std::optional<DayNumber> solar;
-    if (in.calendar != 0) {
-        const auto y = digitsValue(year), m = digitsValue(month), d = digitsValue(day);
-        if (y && m && d) {
-            const DayNumber n = LunarToSolar(LunarDate{*y, *m, *d, false});
-            if (n != NoSolarDay)
-                solar = n;
-        }
-        if (!solar) {
-            message = "农历" + year + "年" + month + "月" + day + "日不存在，或不在农历1901年至2099年之间，请重新选择出生日期!";
-            return std::nullopt;
-        }
-    } else {
-        solar = parseDate(year + "-" + month + "-" + day);
-        if (!solar) {
-            message = "公历" + year + "年" + month + "月" + day + "日不是有效的日期，请重新选择出生日期!";
-            return std::nullopt;
-        }
-    }
+    const std::optional<DayNumber> solar = birthSolarDay(in.calendar, in.year, in.month, in.day, message);
+    if (!solar)
+        return std::nullopt;
     Birth b;
     b.solar = *solar;
     b.lunar = SolarToLunar(b.solar);
-    if (!b.lunar.ok()) {
-        message = "出生日期" + formatDate(b.solar) + "超出农历的换算范围（1900-01-31至2100-12-31），请重新选择出生日期!";
-        return std::nullopt;
-    }
     const std::string text = formatDate(b.solar);
     b.year = text.substr(0, 4);
     b.month = text.substr(5, 2);
