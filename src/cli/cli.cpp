@@ -157,6 +157,22 @@ void requireStrokes(const std::shared_ptr<db::Connection>& code, const char* lab
     }
 }
 
+std::string sexOption(const Args& args)
+{
+    const std::string sex = args.value("--sex", "男");
+    if (sex != "男" && sex != "女")
+        throw UsageError("--sex is 男 or 女");
+    return sex;
+}
+
+int calendarOption(const Args& args)
+{
+    const std::string calendar = args.value("--calendar", "solar");
+    if (calendar != "solar" && calendar != "lunar")
+        throw UsageError("--calendar is solar or lunar");
+    return calendar == "lunar" ? 1 : 0;
+}
+
 int toInteger(const std::string& text, const std::string& what)
 {
     int value = 0;

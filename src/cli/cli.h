@@ -71,6 +71,11 @@ struct Args {
 
 int toInteger(const std::string& text, const std::string& what); // UsageError when not a whole number
 
+// The birth options that several commands share: --sex 男|女 (default 男) and
+// --calendar solar|lunar (default solar, answered as 0 or 1 like the windows' calendar box).
+std::string sexOption(const Args& args);
+int calendarOption(const Args& args);
+
 struct Command {
     std::string name;
     std::string usage;

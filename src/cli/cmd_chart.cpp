@@ -24,13 +24,8 @@ int cmdChart(const cli::Args& args, std::ostream& out)
         throw cli::UsageError("give the family name");
     ChartInput in;
     in.family = args.positional[0];
-    in.sex = args.value("--sex", "男");
-    if (in.sex != "男" && in.sex != "女")
-        throw cli::UsageError("--sex is 男 or 女");
-    const std::string calendar = args.value("--calendar", "solar");
-    if (calendar != "solar" && calendar != "lunar")
-        throw cli::UsageError("--calendar is solar or lunar");
-    in.calendar = calendar == "lunar" ? 1 : 0;
+    in.sex = cli::sexOption(args);
+    in.calendar = cli::calendarOption(args);
     in.year = args.value("--year");
     in.month = args.value("--month");
     in.day = args.value("--day");

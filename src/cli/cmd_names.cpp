@@ -25,10 +25,7 @@ naming::NamingInput inputFrom(const cli::Args& args)
     if (in.family.empty())
         throw cli::Failure("the family name is empty");
 
-    const std::string sex = args.value("--sex", "男");
-    if (sex != "男" && sex != "女")
-        throw cli::UsageError("--sex is 男 or 女");
-    in.male = sex == "男";
+    in.male = cli::sexOption(args) == "男";
     in.singleName = args.has("--single");
 
     if (args.has("--fixed")) {

@@ -18,13 +18,8 @@ int cmdAnalyse(const cli::Args& args, std::ostream& out)
     AnalysisInput in;
     in.family = args.positional[0];
     in.given = args.positional[1];
-    in.sex = args.value("--sex", "男");
-    if (in.sex != "男" && in.sex != "女")
-        throw cli::UsageError("--sex is 男 or 女");
-    const std::string calendar = args.value("--calendar", "solar");
-    if (calendar != "solar" && calendar != "lunar")
-        throw cli::UsageError("--calendar is solar or lunar");
-    in.calendar = calendar == "lunar" ? 1 : 0;
+    in.sex = cli::sexOption(args);
+    in.calendar = cli::calendarOption(args);
     in.year = args.value("--year", in.year);
     in.month = args.value("--month", in.month);
     in.day = args.value("--day", in.day);
