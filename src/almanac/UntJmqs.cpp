@@ -9,7 +9,9 @@
 #include "gui/savetext.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QPointer>
+#include <QScreen>
 #include <QPrinter>
 #include <QTextCursor>
 
@@ -32,6 +34,9 @@ TFrmJmqs::TFrmJmqs(QWidget* parent)
     m_ui->Splitter->setStretchFactor(0, 0);
     m_ui->Splitter->setStretchFactor(1, 1);
     m_ui->Splitter->setSizes({240, 520});
+    // Opened in the middle of the screen, as the other windows of the program are.
+    if (QScreen* s = QGuiApplication::primaryScreen())
+        move(s->availableGeometry().center() - rect().center());
     FormCreate();
     wireHandlers();
     m_ui->EditFilter->setFocus();
