@@ -289,13 +289,14 @@ private slots:
 
     void aLongRunArrivesInBatchesInTheToolsOrder()
     {
-        // The real tables: thousands of names, taken from the worker in many batches.
+        // The real tables: thousands of names (李 has the longest run), taken from the worker in many
+        // batches.
         setDataFolder(test::dataDir());
         m_window = std::make_unique<DIzoDuzede>();
         auto tool = [](const QString& output) {
             QProcess p;
             p.start(QString::fromStdString(test::dataDir()) + QStringLiteral("/yavname-cli"),
-                    {QStringLiteral("names"), QStringLiteral("王"), QStringLiteral("--output"), output});
+                    {QStringLiteral("names"), QStringLiteral("李"), QStringLiteral("--output"), output});
             p.waitForFinished(60000);
             QStringList lines = QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'));
             if (!lines.isEmpty() && lines.last().isEmpty())
@@ -305,7 +306,7 @@ private slots:
         const QStringList full = tool(QStringLiteral("full"));
         const QStringList high = tool(QStringLiteral("high"));
         QVERIFY(full.size() > 1000);
-        setFamily(QStringLiteral("王"));
+        setFamily(QStringLiteral("李"));
         u().RzBitBtn1->click();
         QTRY_COMPARE_WITH_TIMEOUT(u().MemoSuccess->blockCount(), full.size(), 60000);
         QTRY_COMPARE(highNames().size(), high.size());
