@@ -355,7 +355,9 @@ private slots:
                     trigger("RzToolButton1");
                 else
                     u().RzBitBtn1->click();
-                QTest::qWait(100);
+                if (family == QStringLiteral("王"))
+                    QTRY_COMPARE(fullNames().size(), WangAllPlans.size());
+                QTest::qWait(50); // and nothing more comes
                 (quick ? byTool : byButton) = QStringList{fullNames().join(QLatin1Char(' ')), messages::taken().join(QLatin1Char('|'))};
             }
             QCOMPARE(byTool, byButton);
