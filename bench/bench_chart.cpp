@@ -54,33 +54,20 @@ int main(int argc, char** argv)
         return n;
     });
     // 10,000 different births: a day apart from 1990-01-01, hours and sexes varied.
-    measure("ComputeBirthChart (with its 20 lookups)", 10000, [&] {
+    const auto tenThousandBirths = [](auto compute) {
         std::size_t n = 0;
         for (int i = 0; i < 10000; ++i) {
             const int day = 1 + i % 28, month = 1 + (i / 28) % 12, year = 1990 + i / 336;
-            const auto c = ComputeBirthChart(year, month, day, i % 24, i % 2 ? "男" : "女");
-            n += c ? c->luckGods.size() + static_cast<std::size_t>(c->startAge) : 0;
-        }
-        return n;
-    });
-    measure("ComputeBirthChart, all in one ChartSession", 10000, [&] {
-        const ChartSession session;
-        std::size_t n = 0;
-        for (int i = 0; i < 10000; ++i) {
-            const int day = 1 + i % 28, month = 1 + (i / 28) % 12, year = 1990 + i / 336;
-            const auto c = ComputeBirthChart(year, month, day, i % 24, i % 2 ? "男" : "女");
-            n += c ? c->luckGods.size() + static_cast<std::size_t>(c->startAge) : 0;
-        }
-        return n;
-    });
-    measure("ComputeBirthPillars (no lookups)", 10000, [&] {
-        std::size_t n = 0;
-        for (int i = 0; i < 10000; ++i) {
-            const int day = 1 + i % 28, month = 1 + (i / 28) % 12, year = 1990 + i / 336;
-            const auto c = ComputeBirthPillars(year, month, day, i % 24, i % 2 ? "男" : "女");
+            const auto c = compute(year, month, day, i % 24, i % 2 ? "男" : "女");
             n += c ? c->luckPillars.size() + static_cast<std::size_t>(c->startAge) : 0;
         }
         return n;
+    };
+    measure("ComputeBirthChart (with its 20 lookups)", 10000, [&] { return tenThousandBirths(ComputeBirthChart); });
+    measure("ComputeBirthChart, all in one ChartSession", 10000, [&] {
+        const ChartSession session;
+        return tenThousandBirths(ComputeBirthChart);
     });
+    measure("ComputeBirthPillars (no lookups)", 10000, [&] { return tenThousandBirths(ComputeBirthPillars); });
     return 0;
 }

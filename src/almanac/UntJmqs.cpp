@@ -132,15 +132,7 @@ void TFrmJmqs::RzBitBtnSaveClick()
     saveTextWithDialog(this, m_saveName, qs(m_shownTitle), text);
 }
 
-void TFrmJmqs::RzBitBtnPrintClick()
-{
-    const QString text = m_ui->RzMemo1->toPlainText();
-    if (text.trimmed().isEmpty())
-        return;
-    if (!m_printer)
-        m_printer = makeTextPrinter();
-    printText(*m_printer, text);
-}
+void TFrmJmqs::RzBitBtnPrintClick() { printShownText(m_printer, m_ui->RzMemo1->toPlainText()); }
 
 std::vector<std::string> TFrmJmqs::visibleTitles() const
 {

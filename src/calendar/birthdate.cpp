@@ -17,6 +17,24 @@ std::optional<int> digitsValue(const std::string& text)
     return value;
 }
 
+std::string missingBirthField(const std::string& year, const std::string& month, const std::string& day,
+                              const std::string& hour)
+{
+    const struct {
+        const std::string& text;
+        const char* message;
+    } required[] = {
+        {year, "请选择出生年!"},
+        {month, "请选择出生月!"},
+        {day, "请选择出生日!"},
+        {hour, "请选择出生小时!"},
+    };
+    for (const auto& r : required)
+        if (gbk::trim(r.text).empty())
+            return r.message;
+    return {};
+}
+
 std::optional<DayNumber> birthSolarDay(int calendar, const std::string& yearText, const std::string& monthText,
                                        const std::string& dayText, std::string& message)
 {

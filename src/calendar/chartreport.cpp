@@ -24,22 +24,10 @@ constexpr std::string_view NoFirstCell = "             "; // a label and a missi
 
 std::string firstInputMessage(const ChartInput& in)
 {
-    const struct {
-        std::string text;
-        const char* message;
-    } required[] = {
-        {gbk::trim(in.family), "姓不能为空!"},
-        {gbk::trim(in.year), "请选择出生年!"},
-        {gbk::trim(in.month), "请选择出生月!"},
-        {gbk::trim(in.day), "请选择出生日!"},
-        {gbk::trim(in.hour), "请选择出生小时!"},
-    };
-    for (const auto& r : required)
-        if (r.text.empty())
-            return r.message;
-    return {};
+    if (gbk::trim(in.family).empty())
+        return "姓不能为空!";
+    return missingBirthField(in.year, in.month, in.day, in.hour);
 }
-
 
 // The clock hour of an hour item ("子 23" -> "23"): two bytes from the fourth on.
 std::string hourTextOf(const std::string& item)

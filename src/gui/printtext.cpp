@@ -73,6 +73,15 @@ void render(QPrinter& printer, const QString& text, LongLines longLines)
 
 void setDefaultPrinterOverride(std::function<QString()> name) { g_defaultPrinter = std::move(name); }
 
+void printShownText(std::unique_ptr<QPrinter>& printer, const QString& text)
+{
+    if (text.trimmed().isEmpty())
+        return;
+    if (!printer)
+        printer = makeTextPrinter();
+    printText(*printer, text);
+}
+
 std::unique_ptr<QPrinter> makeTextPrinter()
 {
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);

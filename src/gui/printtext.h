@@ -26,6 +26,9 @@ enum class LongLines { Shrink, Wrap };
 // Prints the text on the default printer. With no printer installed the user is told so, and
 // false is returned.
 bool printText(QPrinter& printer, const QString& text, LongLines longLines = LongLines::Shrink);
+// A window's "打印": its shown text with the window's own print settings, made on first use.
+// An empty text prints nothing.
+void printShownText(std::unique_ptr<QPrinter>& printer, const QString& text);
 // The same into a PDF file, which shows what the printer gets.
 void printTextToPdf(QPrinter& printer, const QString& text, const QString& pdfPath,
                     LongLines longLines = LongLines::Shrink);

@@ -152,15 +152,7 @@ void TFrmmain::dxBarButton2Click()
     saveTextWithDialog(this, m_saveName, m_family + m_given, text);
 }
 
-void TFrmmain::RzBitBtnprintClick()
-{
-    const QString text = m_ui->RzMemo1->toPlainText();
-    if (text.trimmed().isEmpty())
-        return;
-    if (!m_printer)
-        m_printer = makeTextPrinter();
-    printText(*m_printer, text);
-}
+void TFrmmain::RzBitBtnprintClick() { printShownText(m_printer, m_ui->RzMemo1->toPlainText()); }
 
 void TFrmmain::dxBarButton5Click() { close(); }
 

@@ -35,20 +35,12 @@ constexpr std::array<GridHeading, 5> ReportGrids = {{
 // The first failing input check, in the window's order, or empty.
 std::string checkInputs(const std::string& family, const std::string& given, const AnalysisInput& in)
 {
-    const struct {
-        const std::string& text;
-        const char* message;
-    } required[] = {
-        {family, "姓不能为空!"},
-        {given, "名不能为空!"},
-        {gbk::trim(in.year), "请选择出生年!"},
-        {gbk::trim(in.month), "请选择出生月!"},
-        {gbk::trim(in.day), "请选择出生日!"},
-        {gbk::trim(in.hour), "请选择出生小时!"},
-    };
-    for (const auto& r : required)
-        if (r.text.empty())
-            return r.message;
+    if (family.empty())
+        return "姓不能为空!";
+    if (given.empty())
+        return "名不能为空!";
+    if (std::string missing = missingBirthField(in.year, in.month, in.day, in.hour); !missing.empty())
+        return missing;
     // The grids read two characters of each part at most; longer names are refused rather than
     // analysed by half.
     if (gbk::length(family) > 4)

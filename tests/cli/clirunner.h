@@ -9,6 +9,8 @@
 #include <sys/wait.h>
 #include <vector>
 
+#include "support/testenv.h"
+
 namespace yav::test {
 
 inline std::string& cliPath()
@@ -54,6 +56,13 @@ inline CliResult runCli(const std::vector<std::string>& args)
     r.err = ss.str();
     std::filesystem::remove(errFile);
     return r;
+}
+
+// The arguments with "--data" naming the fixture databases in front.
+inline std::vector<std::string> withFixture(std::vector<std::string> args)
+{
+    args.insert(args.begin(), {"--data", fixtureDir()});
+    return args;
 }
 
 } // namespace yav::test

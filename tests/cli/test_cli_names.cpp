@@ -8,11 +8,7 @@ using namespace yav::test;
 
 namespace {
 
-CliResult run(std::vector<std::string> args)
-{
-    args.insert(args.begin(), {"--data", fixtureDir()});
-    return runCli(args);
-}
+CliResult run(std::vector<std::string> args) { return runCli(withFixture(std::move(args))); }
 
 std::string lines(std::initializer_list<const char*> l)
 {

@@ -7,11 +7,6 @@
 using namespace yav::test;
 
 namespace {
-std::vector<std::string> withFixture(std::vector<std::string> args)
-{
-    args.insert(args.begin(), {"--data", fixtureDir()});
-    return args;
-}
 std::vector<std::string> lines(const std::string& text)
 {
     std::vector<std::string> out;

@@ -5,14 +5,6 @@
 
 using namespace yav::test;
 
-namespace {
-std::vector<std::string> withFixture(std::vector<std::string> args)
-{
-    args.insert(args.begin(), {"--data", fixtureDir()});
-    return args;
-}
-} // namespace
-
 TEST(CliToolbox, Outputs)
 {
     struct Case {
