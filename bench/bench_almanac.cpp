@@ -3,9 +3,9 @@
 // the almanac window opening on today. Uses the database files beside it unless a folder is given;
 // run it offscreen or under a display:
 //   QT_QPA_PLATFORM=offscreen bench_almanac [DATA_DIR]
-#include "almanac/UntJiri.h"
+#include "windows/almanac/UntJiri.h"
 #include "almanac/almanacday.h"
-#include "almanac/huangdao.h"
+#include "windows/almanac/huangdao.h"
 #include "core/database.h"
 #include "core/datafiles.h"
 #include "ui_huangdao.h"

@@ -1,6 +1,6 @@
 // Prints how long the calendars take over their whole ranges. Not a test: figures only.
-#include "almanac/DateCn.h"
-#include "almanac/monthgrid.h"
+#include "calendar/DateCn.h"
+#include "calendar/monthgrid.h"
 #include "calendar/hxCalendar.h"
 #include "core/dates.h"
 

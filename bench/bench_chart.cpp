@@ -1,9 +1,9 @@
 // Prints how long the birth chart takes: one whole report with all its lookups, and 10,000 charts
 // (pillars, start age, hidden stems and the luck texts with their lookups). Not a test: figures only.
 // Usage: bench_chart [DATA_DIR]   (the folder of the database files; the program folder by default)
-#include "calendar/bazi.h"
-#include "calendar/chartlookups.h"
-#include "calendar/chartreport.h"
+#include "chart/bazi.h"
+#include "chart/chartlookups.h"
+#include "chart/chartreport.h"
 #include "core/datafiles.h"
 
 #include <chrono>

@@ -3,8 +3,8 @@
 // filter as the user types, one character at a time. Uses the database files beside it unless a
 // folder is given; runs offscreen when no display is set:
 //   bench_dreams [DATA_DIR]
-#include "almanac/UntJmqs.h"
-#include "almanac/dreams.h"
+#include "windows/dreams/UntJmqs.h"
+#include "dreams/dreams.h"
 #include "core/datafiles.h"
 #include "ui_UntJmqs.h"
 

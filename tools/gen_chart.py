@@ -8,11 +8,11 @@
     refdata/sources/chart/qtbj.tsv            -> Tgcode/qtbj       (day stem x month branch)
     refdata/sources/chart/chenggu_weights.tsv -> dream/chenggu1..4 (weights of year, month, day, hour)
     refdata/sources/chart/chenggu.tsv         -> dream/chenggu     (verse and explanation per total)
-    refdata/sources/birthday/*.tsv            -> src/calendar/birthday_data.inc
+    refdata/sources/birthday/*.tsv            -> src/chart/birthday_data.inc
 
 Usage: tools/gen_chart.py [--out DIR] [--inc FILE]
     DIR defaults to refdata (the tables go to DIR/Tgcode and DIR/dream);
-    FILE defaults to src/calendar/birthday_data.inc.
+    FILE defaults to src/chart/birthday_data.inc.
 
 Text sources may still be incomplete: every row present is written, and the data test checks
 that all of them are there. A malformed row stops the generator.
@@ -263,7 +263,7 @@ def birthday_inc():
 def main():
     ap = argparse.ArgumentParser(description=__doc__.split('\n')[0])
     ap.add_argument('--out', default=str(ROOT / 'refdata'))
-    ap.add_argument('--inc', default=str(ROOT / 'src' / 'calendar' / 'birthday_data.inc'))
+    ap.add_argument('--inc', default=str(ROOT / 'src' / 'chart' / 'birthday_data.inc'))
     args = ap.parse_args()
     try:
         tables = {

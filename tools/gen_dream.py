@@ -18,7 +18,7 @@ from refdata_tsv import write_text, write_tsv  # noqa: E402
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 SOURCES = os.path.join(ROOT, "refdata", "sources", "dream")
 
-# Must agree with DreamTextKey and DreamTextRounds in src/almanac/dreams.h.
+# Must agree with DreamTextKey and DreamTextRounds in src/dreams/dreams.h.
 DREAM_TEXT_KEY = 0xB35E
 DREAM_TEXT_ROUNDS = 7
 

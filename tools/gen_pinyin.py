@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Write src/numerology/pinyin_data.inc: the pinyin table of the net-name reading.
+"""Write src/toolbox/pinyin_data.inc: the pinyin table of the net-name reading.
 
     python3 tools/gen_pinyin.py [--out FILE]
 
@@ -16,7 +16,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import chardata  # noqa: E402
 from refdata_tsv import write_text  # noqa: E402
 
-OUT = os.path.join(chardata.ROOT, "src", "numerology", "pinyin_data.inc")
+OUT = os.path.join(chardata.ROOT, "src", "toolbox", "pinyin_data.inc")
 
 # Numbered forms of row 0xA2 and the number each stands for: (first code point, count, first number).
 NUMBERED_FORMS = ((0x2170, 10, 1),   # ⅰ to ⅹ

@@ -4,7 +4,7 @@
 // formula, and Chinese spellings of years, months and days.
 //
 // Pure functions over constant tables; safe from any thread. The perpetual calendar has its own,
-// separate library (almanac/DateCn.h) with its own tables and range; neither calls the other.
+// separate library (calendar/DateCn.h) with its own tables and range; neither calls the other.
 #include "core/dates.h"
 
 #include <array>

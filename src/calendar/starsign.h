@@ -1,6 +1,6 @@
 #pragma once
 // The star sign of the name analysis and the birth chart. The perpetual calendar keeps its own
-// table (almanac/DateCn.h), whose boundaries differ in several months.
+// table (calendar/DateCn.h), whose boundaries differ in several months.
 #include "core/dates.h"
 
 #include <string>

@@ -1,8 +1,8 @@
 // Commands of the two lunar calendars, the star sign and the perpetual calendar's month grid.
 #include "cli/cli.h"
 
-#include "almanac/DateCn.h"
-#include "almanac/monthgrid.h"
+#include "calendar/DateCn.h"
+#include "calendar/monthgrid.h"
 #include "calendar/hxCalendar.h"
 #include "calendar/starsign.h"
 #include "core/dates.h"

@@ -2,10 +2,10 @@
 // the birthday text.
 #include "cli/cli.h"
 
-#include "calendar/bazi.h"
-#include "calendar/birthday.h"
-#include "calendar/boneweight.h"
-#include "calendar/chartreport.h"
+#include "chart/bazi.h"
+#include "chart/birthday.h"
+#include "chart/boneweight.h"
+#include "chart/chartreport.h"
 #include "core/database.h"
 #include "core/gbk.h"
 #include "numerology/analysis.h"

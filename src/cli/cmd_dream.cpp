@@ -1,7 +1,7 @@
 // Commands of the dream book: the dream window's search and its category lists.
 #include "cli/cli.h"
 
-#include "almanac/dreams.h"
+#include "dreams/dreams.h"
 #include "core/database.h"
 #include "core/datafiles.h"
 #include "core/gbk.h"

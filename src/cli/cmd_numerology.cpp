@@ -5,7 +5,7 @@
 #include "core/database.h"
 #include "core/gbk.h"
 #include "numerology/analysis.h"
-#include "numerology/numberreading.h"
+#include "toolbox/numberreading.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // Commands of the reference texts: the naming-lore articles of table Noter and the omen tables.
 #include "cli/cli.h"
 
-#include "almanac/articles.h"
-#include "almanac/omens.h"
+#include "reference/articles.h"
+#include "reference/omens.h"
 #include "core/database.h"
 
 namespace {

@@ -6,9 +6,9 @@
 #include "core/datafiles.h"
 #include "core/gbk.h"
 #include "naming/lookups.h"
-#include "numerology/netname.h"
-#include "numerology/numbertools.h"
-#include "numerology/wuxingquery.h"
+#include "toolbox/netname.h"
+#include "toolbox/numbertools.h"
+#include "toolbox/wuxingquery.h"
 
 #include <memory>
 

@@ -1,6 +1,6 @@
 #include "numerology/analysis.h"
 
-#include "calendar/birthdate.h"
+#include "chart/birthdate.h"
 #include "calendar/starsign.h"
 #include "core/database.h"
 #include "core/datafiles.h"

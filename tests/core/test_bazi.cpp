@@ -1,7 +1,7 @@
 // The birth chart: worked charts, the fixed year and month changes, the hour 23, the start age
 // around sectional-term days, hidden stems, luck pillars, the element count, the date check, and a
 // sweep of every day 1901-2099 against a second formulation of the cycle arithmetic.
-#include "calendar/bazi.h"
+#include "chart/bazi.h"
 #include "calendar/hxCalendar.h"
 #include "core/dates.h"
 #include "core/datafiles.h"

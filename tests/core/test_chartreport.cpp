@@ -1,10 +1,10 @@
 // The birth-chart report and its parts: the lookups of Tgcode.dll, the bone weight, the birthday
 // texts, the report against a fixture line by line, its messages and its column layout.
-#include "calendar/bazi.h"
-#include "calendar/birthday.h"
-#include "calendar/boneweight.h"
-#include "calendar/chartlookups.h"
-#include "calendar/chartreport.h"
+#include "chart/bazi.h"
+#include "chart/birthday.h"
+#include "chart/boneweight.h"
+#include "chart/chartlookups.h"
+#include "chart/chartreport.h"
 #include "calendar/hxCalendar.h"
 #include "core/database.h"
 #include "core/datafiles.h"

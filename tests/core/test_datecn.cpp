@@ -1,4 +1,4 @@
-#include "almanac/DateCn.h"
+#include "calendar/DateCn.h"
 #include "calendar/hxCalendar.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "almanac/dreams.h"
+#include "dreams/dreams.h"
 #include "core/database.h"
 #include "core/datafiles.h"
 #include "support/testenv.h"

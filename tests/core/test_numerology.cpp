@@ -2,7 +2,7 @@
 #include "core/datafiles.h"
 #include "numerology/analysis.h"
 #include "numerology/grids.h"
-#include "numerology/numberreading.h"
+#include "toolbox/numberreading.h"
 #include "numerology/talent.h"
 #include "support/testenv.h"
 

@@ -1,7 +1,7 @@
 // The reference texts: omen pages, the boy-or-girl table and the articles of table Noter.
-#include "almanac/articles.h"
-#include "almanac/omens.h"
-#include "almanac/reftables.h"
+#include "reference/articles.h"
+#include "reference/omens.h"
+#include "reference/reftables.h"
 #include "core/database.h"
 #include "core/datafiles.h"
 #include "core/gbk.h"

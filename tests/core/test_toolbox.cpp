@@ -1,10 +1,10 @@
 #include "core/database.h"
 #include "core/datafiles.h"
 #include "naming/lookups.h"
-#include "numerology/netname.h"
-#include "numerology/numberreading.h"
-#include "numerology/numbertools.h"
-#include "numerology/wuxingquery.h"
+#include "toolbox/netname.h"
+#include "toolbox/numberreading.h"
+#include "toolbox/numbertools.h"
+#include "toolbox/wuxingquery.h"
 #include "support/testenv.h"
 
 #include <gtest/gtest.h>

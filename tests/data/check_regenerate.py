@@ -24,7 +24,7 @@ def main():
         pinyin = os.path.join(tmp, "pinyin_data.inc")
         run("tools/gen_pinyin.py", "--out", pinyin)
         pairs = [(os.path.join(tmp, p), os.path.join(ROOT, "refdata", p)) for p in OUTPUTS]
-        pairs.append((pinyin, os.path.join(ROOT, "src", "numerology", "pinyin_data.inc")))
+        pairs.append((pinyin, os.path.join(ROOT, "src", "toolbox", "pinyin_data.inc")))
         for made, committed in pairs:
             if not os.path.exists(committed) or not filecmp.cmp(made, committed, shallow=False):
                 failed.append(os.path.relpath(committed, ROOT))

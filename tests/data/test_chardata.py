@@ -232,7 +232,7 @@ class ZhTable(unittest.TestCase):
 class PinyinTable(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        with open(os.path.join(ROOT, "src", "numerology", "pinyin_data.inc"), encoding="utf-8") as f:
+        with open(os.path.join(ROOT, "src", "toolbox", "pinyin_data.inc"), encoding="utf-8") as f:
             text = f.read()
 
         def array(name):

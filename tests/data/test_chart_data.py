@@ -37,7 +37,7 @@ class Regenerate(unittest.TestCase):
             subprocess.run([sys.executable, str(ROOT / 'tools' / 'gen_chart.py'), '--out', tmp, '--inc', str(inc)],
                            check=True)
             pairs = [(pathlib.Path(tmp) / (t + ext), REFDATA / (t + ext)) for t in TABLES for ext in ('.sql', '.tsv')]
-            pairs.append((inc, ROOT / 'src' / 'calendar' / 'birthday_data.inc'))
+            pairs.append((inc, ROOT / 'src' / 'chart' / 'birthday_data.inc'))
             for made, committed in pairs:
                 self.assertTrue(filecmp.cmp(made, committed, shallow=False), f'{committed} differs from the generator')
 

@@ -1,8 +1,8 @@
 // The birth-chart report from the main window: 八字分析 reads the inputs, fills REbazi and opens a
 // text window with the report; refused inputs and a missing bone-weight table show messages.
-#include "almanac/UntNote.h"
+#include "windows/reference/UntNote.h"
 #include "app/VevizeMain.h"
-#include "calendar/chartreport.h"
+#include "chart/chartreport.h"
 #include "core/datafiles.h"
 #include "gui/messages.h"
 #include "gui/qtext.h"

@@ -1,4 +1,4 @@
-#include "almanac/DateWin.h"
+#include "windows/calendar/DateWin.h"
 #include "ui_DateWin.h"
 
 #include <QLabel>

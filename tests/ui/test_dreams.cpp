@@ -1,5 +1,5 @@
-#include "almanac/UntJmqs.h"
-#include "almanac/Unthearjx.h"
+#include "windows/dreams/UntJmqs.h"
+#include "windows/dreams/Unthearjx.h"
 #include "app/VevizeMain.h"
 #include "core/datafiles.h"
 #include "core/gbk.h"

@@ -1,7 +1,7 @@
 // The almanac window and the good-day search, offscreen, on the program's own almanac days.
-#include "almanac/UntJiri.h"
+#include "windows/almanac/UntJiri.h"
 #include "almanac/almanacday.h"
-#include "almanac/huangdao.h"
+#include "windows/almanac/huangdao.h"
 #include "app/VevizeMain.h"
 #include "core/datafiles.h"
 #include "gui/messages.h"

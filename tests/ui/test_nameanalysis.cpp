@@ -2,7 +2,7 @@
 #include "gui/messages.h"
 #include "gui/printtext.h"
 #include "gui/savetext.h"
-#include "numerology/Unt_Main.h"
+#include "windows/numerology/Unt_Main.h"
 #include "support/testenv.h"
 #include "ui_Unt_Main.h"
 

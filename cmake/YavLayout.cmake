@@ -1,0 +1,48 @@
+# Checks the include floors of src/ (run as a script by the build):
+#   app/ -> windows/ -> gui/ and the subsystems -> core/; cli/ sits on the subsystems.
+# core/, the subsystems and cli/ are Qt-free; core/ includes no subsystem; no folder includes one
+# above its own floor. A breach stops the build with the file, the line and the rule.
+# Arguments: -DSRC=<src folder> -DSUBSYSTEMS=<list> -DSTAMP=<file written on success>
+cmake_minimum_required(VERSION 3.25)
+
+set(breaches)
+file(GLOB_RECURSE files RELATIVE ${SRC} ${SRC}/*.cpp ${SRC}/*.h ${SRC}/*.inc)
+foreach(file ${files})
+  string(REGEX MATCH "^[^/]+" top "${file}")
+  if(top STREQUAL "app")
+    set(forbidden "")
+  elseif(top STREQUAL "windows")
+    set(forbidden "app")
+  elseif(top STREQUAL "gui")
+    set(forbidden "app;windows")
+  elseif(top STREQUAL "core")
+    set(forbidden "app;windows;gui;cli;${SUBSYSTEMS}")
+  else() # a subsystem or cli/
+    set(forbidden "app;windows;gui")
+    if(NOT top STREQUAL "cli")
+      list(APPEND forbidden cli)
+    endif()
+  endif()
+  set(qtFree FALSE)
+  if(NOT top MATCHES "^(app|windows|gui)$")
+    set(qtFree TRUE)
+  endif()
+  file(STRINGS ${SRC}/${file} includes REGEX "^[ \t]*#[ \t]*include")
+  foreach(line ${includes})
+    if(qtFree AND line MATCHES "#[ \t]*include[ \t]*<(Q[A-Za-z]*|qt[a-z]*)[/>.]")
+      list(APPEND breaches "${file}: ${line} (Qt outside gui/, windows/ and app/)")
+    endif()
+    if(line MATCHES "#[ \t]*include[ \t]*\"([^/\"]+)/")
+      set(target "${CMAKE_MATCH_1}")
+      if(target IN_LIST forbidden)
+        list(APPEND breaches "${file}: ${line} (${top}/ may not include ${target}/)")
+      endif()
+    endif()
+  endforeach()
+endforeach()
+
+if(breaches)
+  list(JOIN breaches "\n  " text)
+  message(FATAL_ERROR "Include floors broken:\n  ${text}")
+endif()
+file(TOUCH ${STAMP})

@@ -1,0 +1,216 @@
+#include "dreams/dreams.h"
+
+#include "core/gbk.h"
+
+#include <map>
+
+namespace yav::dreams {
+
+namespace {
+
+int hexDigit(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    return -1;
+}
+
+std::string fieldText(const db::Value& v) { return gbk::trim(db::valueToText(v)); }
+
+} // namespace
+
+std::string unscrambleBytes(std::string_view hexText, std::uint16_t key, int rounds, int* badPairs)
+{
+    const auto kh = static_cast<unsigned char>(key >> 8);
+    const auto kl = static_cast<unsigned char>(key & 0xFF);
+    std::string s;
+    s.reserve(hexText.size() / 2);
+    int bad = 0;
+    for (std::size_t i = 0; i + 1 < hexText.size(); i += 2) {
+        const int hi = hexDigit(hexText[i]);
+        const int lo = hexDigit(hexText[i + 1]);
+        if (hi < 0 || lo < 0) {
+            ++bad;
+            continue;
+        }
+        s += static_cast<char>(hi * 16 + lo);
+    }
+    if (badPairs)
+        *badPairs += bad;
+    const std::size_t n = s.size();
+    if (n == 0)
+        return s;
+    auto* b = reinterpret_cast<unsigned char*>(s.data());
+    for (int r = 0; r < rounds; ++r) {
+        // Forward pass: each byte takes in the one before it (already changed), then the high key byte.
+        for (std::size_t i = 1; i < n; ++i)
+            b[i] = static_cast<unsigned char>((b[i - 1] + b[i]) & 0xFF) ^ kh;
+        // Backward pass: each byte takes in the one after it (already changed), then the low key byte.
+        for (std::size_t i = n - 1; i-- > 0;)
+            b[i] = static_cast<unsigned char>((b[i + 1] + b[i]) & 0xFF) ^ kl;
+    }
+    return s;
+}
+
+std::string scrambleBytes(std::string_view bytes, std::uint16_t key, int rounds)
+{
+    const auto kh = static_cast<unsigned char>(key >> 8);
+    const auto kl = static_cast<unsigned char>(key & 0xFF);
+    std::string s(bytes);
+    const std::size_t n = s.size();
+    auto* b = reinterpret_cast<unsigned char*>(s.data());
+    for (int r = 0; r < rounds && n > 0; ++r) {
+        for (std::size_t i = 0; i + 1 < n; ++i)
+            b[i] = static_cast<unsigned char>(((b[i] ^ kl) - b[i + 1]) & 0xFF);
+        for (std::size_t i = n - 1; i > 0; --i)
+            b[i] = static_cast<unsigned char>(((b[i] ^ kh) - b[i - 1]) & 0xFF);
+    }
+    static const char digits[] = "0123456789ABCDEF";
+    std::string hex;
+    hex.reserve(n * 2);
+    for (std::size_t i = 0; i < n; ++i) {
+        hex += digits[b[i] >> 4];
+        hex += digits[b[i] & 0x0F];
+    }
+    return hex;
+}
+
+std::string UnscrambleText(std::string_view hexText, int* badPairs)
+{
+    return gbk::decode(unscrambleBytes(hexText, DreamTextKey, DreamTextRounds, badPairs));
+}
+
+std::string ScrambleText(std::string_view utf8)
+{
+    std::string bytes;
+    if (auto encoded = gbk::encode(utf8)) {
+        bytes = std::move(*encoded);
+    } else {
+        bytes = gbk::toGbkLinesCrLf(utf8);
+        if (bytes.size() >= 2 && bytes.compare(bytes.size() - 2, 2, "\r\n") == 0)
+            bytes.resize(bytes.size() - 2);
+    }
+    return scrambleBytes(bytes, DreamTextKey, DreamTextRounds);
+}
+
+std::string categoriesSql() { return "Select ZMID,ZMCLASS from Tclass order by ZMID asc"; }
+
+std::string itemsSql(std::string_view category)
+{
+    return " Select TITLE from JMTable where CLASEID = (Select ZMID from Tclass where ZMCLASS = " +
+           db::quote(category) + ")";
+}
+
+std::string searchSql(std::string_view text, SearchMode mode)
+{
+    if (mode == SearchMode::Exact)
+        return "select TITLE,CONENT from JMTable where TITLE = " + db::quote(text) + " limit 1";
+    return "select TITLE,CONENT from JMTable where TITLE like " + db::quote("%" + std::string(text) + "%");
+}
+
+std::vector<std::string> categories(db::Query& query)
+{
+    query.close();
+    query.setSql(categoriesSql());
+    query.open();
+    std::vector<std::string> names;
+    for (const auto& row : query.rows())
+        names.push_back(fieldText(row.at(1)));
+    query.close();
+    return names;
+}
+
+std::vector<std::string> categoryTitles(db::Query& query, std::string_view category)
+{
+    query.close();
+    query.setSql(itemsSql(category));
+    query.open();
+    std::vector<std::string> titles;
+    for (const auto& row : query.rows())
+        titles.push_back(fieldText(row.at(0)));
+    query.close();
+    return titles;
+}
+
+std::vector<std::string> entryLines(std::string_view title, std::string_view interpretation)
+{
+    return {std::string(title), std::string(), "    " + std::string(interpretation), std::string()};
+}
+
+SearchResult search(db::Query& query, std::string_view text, SearchMode mode)
+{
+    query.close();
+    query.setSql(searchSql(text, mode));
+    query.open();
+    SearchResult result;
+    result.rows = query.recordCount();
+    if (mode == SearchMode::Exact) {
+        if (result.rows > 0)
+            result.lines.push_back(UnscrambleText(fieldText(query.rows().front().at(1)), &result.badPairs));
+    } else {
+        bool first = true;
+        for (const auto& row : query.rows()) {
+            if (!first)
+                result.lines.emplace_back();
+            first = false;
+            for (auto& line : entryLines(fieldText(row.at(0)), UnscrambleText(fieldText(row.at(1)), &result.badPairs)))
+                result.lines.push_back(std::move(line));
+        }
+    }
+    query.close();
+    return result;
+}
+
+std::string countMessage(int rows) { return "共找到" + std::to_string(rows) + "记录！"; }
+
+const std::vector<std::string>& notFoundLines()
+{
+    static const std::vector<std::string> lines = {
+        "没有找到结果，请输入较准确的内容。",
+        "也可以在解梦大类和解梦细项帮你找到",
+        "相关解析，或者也可以通过解梦全",
+        "书找你想要的结果。",
+    };
+    return lines;
+}
+
+Book loadBook(db::Query& query)
+{
+    Book book;
+    std::map<std::int64_t, std::size_t> place;
+    query.close();
+    query.setSql(categoriesSql());
+    query.open();
+    for (const auto& row : query.rows()) {
+        place[db::valueToInteger(row.at(0))] = book.size();
+        book.push_back({static_cast<int>(db::valueToInteger(row.at(0))), fieldText(row.at(1)), {}});
+    }
+    query.close();
+    query.setSql("select CLASEID,TITLE,CONENT from JMTable");
+    query.open();
+    for (const auto& row : query.rows()) {
+        const auto it = place.find(db::valueToInteger(row.at(0)));
+        if (it != place.end())
+            book[it->second].dreams.push_back({fieldText(row.at(1)), fieldText(row.at(2))});
+    }
+    query.close();
+    return book;
+}
+
+Selection filterBook(const Book& book, std::string_view text)
+{
+    Selection kept(book.size());
+    for (std::size_t c = 0; c < book.size(); ++c) {
+        const auto& dreams = book[c].dreams;
+        for (std::size_t i = 0; i < dreams.size(); ++i)
+            if (text.empty() || dreams[i].title.find(text) != std::string::npos)
+                kept[c].push_back(static_cast<int>(i));
+    }
+    return kept;
+}
+
+} // namespace yav::dreams

@@ -1,9 +1,0 @@
-#include "numerology/UntQQ.h"
-
-TFrmQQhm::TFrmQQhm(QWidget* parent) : TNumberForm(yav::NumberTool::QQ, parent) {}
-
-void showQQReading(QWidget* parent)
-{
-    TFrmQQhm window(parent);
-    window.exec();
-}

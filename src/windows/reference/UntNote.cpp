@@ -1,0 +1,106 @@
+#include "windows/reference/UntNote.h"
+#include "ui_UntNote.h"
+
+#include "reference/articles.h"
+#include "core/database.h"
+#include "gui/fonts.h"
+#include "gui/printtext.h"
+#include "gui/qtext.h"
+
+#include <QGuiApplication>
+#include <QPageLayout>
+#include <QPrinter>
+#include <QScreen>
+#include <QTextCursor>
+#include <QTextDocument>
+
+using namespace yav;
+
+QPointer<TFrmNote> FrmNote;
+
+TFrmNote::TFrmNote(QWidget* parent) : QWidget(parent, Qt::Window), m_ui(std::make_unique<Ui::TFrmNote>())
+{
+    m_ui->setupUi(this);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFont(fonts::song(12));
+    m_ui->RzMemo1->setFont(fonts::mono(14));
+    resize(652, 466);
+    if (QScreen* s = QGuiApplication::primaryScreen())
+        move(s->availableGeometry().center() - rect().center());
+    wireHandlers();
+}
+
+TFrmNote::~TFrmNote() = default;
+
+void TFrmNote::wireHandlers()
+{
+    connect(m_ui->RzBitBtn1, &QPushButton::clicked, this, &TFrmNote::RzBitBtn1Click);
+    connect(m_ui->RzBitBtn2, &QPushButton::clicked, this, &TFrmNote::RzBitBtn2Click);
+    connect(m_ui->RzBitBtn3, &QPushButton::clicked, this, &TFrmNote::RzBitBtn3Click);
+}
+
+QPrinter& TFrmNote::printer()
+{
+    if (!m_printer) {
+        // A4 with 12.7 mm on every side; the header and footer bands (6.35 mm from the edge) lie
+        // inside those margins and stay empty.
+        m_printer = makeTextPrinter();
+        m_printer->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                             QMarginsF(12.7, 12.7, 12.7, 12.7), QPageLayout::Millimeter));
+    }
+    return *m_printer;
+}
+
+// Articles are paragraphs of one line each, so long lines wrap on paper as they do on screen.
+void TFrmNote::RzBitBtn1Click() { printText(printer(), m_ui->RzMemo1->toPlainText(), LongLines::Wrap); }
+
+void TFrmNote::RzBitBtn2Click() { pageSetup(this, printer()); }
+
+void TFrmNote::RzBitBtn3Click() { close(); }
+
+std::optional<QString> LoadArticle(const QString& key, QTextEdit* box)
+{
+    almanac::Article a;
+    try {
+        a = almanac::readArticle(us(key));
+    } catch (const db::Error&) {
+        return std::nullopt;
+    }
+    if (!a.found) {
+        box->clear();
+        return qs(a.title);
+    }
+    // The text goes in as one more line of the box, taken as plain text whatever it holds.
+    QTextCursor cursor(box->document());
+    cursor.movePosition(QTextCursor::End);
+    if (!box->document()->isEmpty())
+        cursor.insertText(QStringLiteral("\n"));
+    cursor.insertText(qs(a.text));
+    return qs(a.title);
+}
+
+TFrmNote* ShowArticle(const QString& key)
+{
+    auto* w = new TFrmNote;
+    const std::optional<QString> title = LoadArticle(key, w->ui()->RzMemo1);
+    if (!title) {
+        delete w;
+        return nullptr;
+    }
+    w->setWindowTitle(*title);
+    w->ui()->RzMemo1->moveCursor(QTextCursor::Start);
+    FrmNote = w;
+    w->show();
+    return w;
+}
+
+TFrmNote* ShowTextWindow(const QString& text, const QString& caption)
+{
+    auto* w = new TFrmNote;
+    w->ui()->RzMemo1->setPlainText(text);
+    w->ui()->RzMemo1->moveCursor(QTextCursor::Start);
+    w->setWindowTitle(caption);
+    FrmNote = w;
+    w->show();
+    return w;
+}

@@ -1,0 +1,18 @@
+#include "windows/toolbox/Unt_sjcs.h"
+#include "ui_numberform.h"
+
+TFrm_SJcs::TFrm_SJcs(QWidget* parent) : TNumberForm(yav::NumberTool::Mobile, parent) {}
+
+std::optional<std::string> TFrm_SJcs::shoujiinfostr(const std::string& number) { return yav::shoujiinfostr(number); }
+
+void TFrm_SJcs::FormShow()
+{
+    if (!ui()->edtmun->text().trimmed().isEmpty())
+        RzBitBtn1Click();
+}
+
+void showMobileReading(QWidget* parent)
+{
+    TFrm_SJcs window(parent);
+    window.exec();
+}
