@@ -8,3 +8,8 @@ add_test(NAME data_regenerate
   COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/tests/data/check_regenerate.py)
 add_test(NAME data_tables
   COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/tests/data/test_chardata.py)
+# Every shipped text read by tools/check_texts.py (traditional characters, punctuation, blanks,
+# foretellings, repeated phrases); the checker itself on a fixture with one of each fault.
+add_test(NAME data_texts
+  COMMAND ${Python3_EXECUTABLE} -m unittest -v tests/data/test_check_texts.py
+  WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
