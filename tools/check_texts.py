@@ -92,7 +92,7 @@ BAD = (r'死|亡故|身亡|丧命|丧偶|丧妻|丧夫|夭折|早逝|短命|折�
 # A bad outcome after a word that foretells it (主 必 将 易 恐 难免 预示 …), at most four
 # characters apart, or a phrase that is a foretelling by itself.
 FORETELLINGS = [
-    re.compile(r'(?:主|必|将|易|恐|常与|难免|难逃|预示|预兆|注定|遭遇|多遭|多遇|多有|常遭|屡遭|事多|一生多|'
+    re.compile(r'(?:主|必|将|易|恐|常与|宜防|须防|慎防|当防|谨防|难免|难逃|预示|预兆|注定|遭遇|多遭|多遇|多有|常遭|屡遭|事多|一生多|'
                r'招致|招来|免不了)'
                r'[^，。；！？、“”]{0,4}?(?:' + BAD + ')'),
     re.compile(r'克夫|克妻|克父|克母|克子|刑克|妻离子散|家破人亡|六亲离散|骨肉分离|家运衰落|'
