@@ -16,8 +16,9 @@ Texts read (from the committed files the build uses):
 
 Rules (a finding is: kind, entry, rule, detail):
     traditional    a traditional character in simplified text (Unihan kSimplifiedVariant); a
-                   traditional form in full-width brackets right after its simplified form is a
-                   citation and passes, and so do the words of SIMPLIFIED_WORDS
+                   traditional form alone in full-width brackets after a character (轩（軒）) or
+                   alone in quotes (“劉”) is a citation and passes, and so do the words of
+                   SIMPLIFIED_WORDS
     ascii-punct    , . ; : ! ? ( ) next to a Chinese character or Chinese punctuation (a decimal
                    point between digits passes); the stored forms of ASCII_FORMS pass
     doubled-punct  two sentence marks in a row (，， 。。 ，。 .. …)
@@ -327,7 +328,7 @@ def check_traditional(e, trad, out):
     for i, ch in enumerate(text):
         if ch not in trad:
             continue
-        if i >= 2 and text[i - 1] == '（' and text[i - 2] in trad[ch]:
+        if i >= 2 and text[i - 1] == '（' and text[i + 1:i + 2] == '）' and re.match('[' + HAN + ']', text[i - 2]):
             continue  # a cited traditional form: 轩（軒）
         if text[i - 1:i] == '“' and text[i + 1:i + 2] == '”':
             continue  # a character quoted as a form: 刘的繁体是“劉”

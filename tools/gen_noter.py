@@ -15,6 +15,11 @@ with the analysis: XM016 (the 81 numbers: luck word, customary name and hint of 
 XM017 (the 125 three-talent titles: grade of sancai, the points it earns, and the three luck
 words of sancai2009). Their sources hold the title and the introduction; the generator appends
 the table in aligned columns (a Chinese character two columns wide).
+
+XM001 ends with the name pool itself, so that its lists never contradict what a naming run
+proposes: the block "{name-pool}" of its source becomes the characters that
+refdata/sources/chars/review.tsv lets in, in three groups by their lean (男, 女, both), each by
+stroke count, with the traditional form and the strokes of table word (refdata/YavCode/word.tsv).
 """
 import argparse
 import pathlib
@@ -27,6 +32,10 @@ from refdata_tsv import read_tsv, write_text, write_tsv  # noqa: E402
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 ARTICLES = ROOT / 'refdata' / 'sources' / 'articles'
 QORFILE = ROOT / 'refdata' / 'QorFile'
+REVIEW = ROOT / 'refdata' / 'sources' / 'chars' / 'review.tsv'
+WORD = ROOT / 'refdata' / 'YavCode' / 'word.tsv'
+POOL_MARK = '{name-pool}'
+POOL_GROUPS = (('男', '男孩用字'), ('女', '女孩用字'), ('both', '男女皆宜'))
 
 # Every key the main window opens, in the order of its menu; then the two tables of the toolbar.
 KEYS = ['a1', 'XM010', 'XM002', 'XM003', 'XM007', 'XM006', 'XM008', 'XM004', 'XM009', 'XM012',
@@ -148,10 +157,55 @@ def table_sancai():
     return lines
 
 
+def name_pool():
+    """{lean: [(character, traditional form, strokes, rank)]} of the characters review.tsv lets in."""
+    leans = {}
+    with open(REVIEW, encoding='utf-8') as f:
+        for n, line in enumerate(f, 1):
+            line = line.rstrip('\n')
+            if not line.strip() or line.startswith('#'):
+                continue
+            fields = line.split('\t')
+            if len(fields) < 3:
+                raise SourceError(f'review.tsv:{n}: want character, verdict, lean')
+            if fields[1] == 'in':
+                if fields[2] not in dict(POOL_GROUPS):
+                    raise SourceError(f'review.tsv:{n}: lean {fields[2]}')
+                leans[fields[0]] = fields[2]
+    words = {}
+    for r in read_tsv(WORD):
+        words.setdefault(r['zi'], r)  # a character for both sexes has two rows, alike but for xb
+    pool = {lean: [] for lean, _ in POOL_GROUPS}
+    for ch, lean in leans.items():
+        r = words.get(ch)
+        if r is None:
+            raise SourceError(f'{ch} of the name pool has no row in table word')
+        pool[lean].append((ch, r['ft'], int(r['bh']), int(r['px'])))
+    return pool
+
+
+def pool_blocks():
+    """The name pool as article blocks: a heading per group, then one line per stroke count."""
+    pool = name_pool()
+    blocks = []
+    for lean, heading in POOL_GROUPS:
+        chars = pool[lean]
+        block = [f'{heading}（{len(chars)}字）：']
+        for strokes in sorted({c[2] for c in chars}):
+            same = sorted((c for c in chars if c[2] == strokes), key=lambda c: c[3])
+            names = '、'.join(ch if ft == ch else f'{ch}（{ft}）' for ch, ft, _, _ in same)
+            block.append(f'{INDENT}{strokes}画：{names}。')
+        blocks.append(block)
+    return blocks
+
+
 def content_of(key):
     title, blocks = read_article(key)
-    lines = []
+    expanded = []
     for b in blocks:
+        expanded.extend(pool_blocks() if b == [POOL_MARK] else [b])
+    lines = []
+    for b in expanded:
         if lines:
             lines.append('')
         lines.extend(b)

@@ -1,6 +1,6 @@
 """Table Noter of QorBirth: the committed files are what tools/gen_noter.py makes from the
 article sources, the two tables agree with the numerology tables of QorFile row by row, and the
-stroke counts quoted in the articles are those of table word."""
+lists of XM001 are the name pool of review.tsv with the strokes of table word."""
 import filecmp
 import os
 import re
@@ -82,13 +82,49 @@ class Noter(unittest.TestCase):
             self.assertEqual((jx1, jx2, jx3), (readings[title]['jx1'], readings[title]['jx2'],
                                                readings[title]['jx3']), title)
 
-    def test_quoted_strokes_are_those_of_table_word(self):
-        strokes = {r['zi']: int(r['bh']) for r in read_tsv(os.path.join(ROOT, 'refdata', 'YavCode', 'word.tsv'))}
+    def test_xm001_lists_are_the_name_pool(self):
+        """XM001's three lists hold exactly the characters review.tsv lets in, by their lean,
+        with the traditional form and strokes of table word; the examples of boys' and girls'
+        characters in its text lean the same way."""
+        leans = {}
+        with open(os.path.join(ROOT, 'refdata', 'sources', 'chars', 'review.tsv'), encoding='utf-8') as f:
+            for line in f:
+                fields = line.rstrip('\n').split('\t')
+                if not line.startswith('#') and len(fields) >= 3 and fields[1] == 'in':
+                    leans[fields[0]] = fields[2]
+        words = {}
+        for r in read_tsv(os.path.join(ROOT, 'refdata', 'YavCode', 'word.tsv')):
+            words.setdefault(r['zi'], r)
         content = noter()['XM001'][1]
-        quoted = re.findall(r'([\u4e00-\u9fff])(?:（[\u4e00-\u9fff]）)?(\d+)[、。]', content)
-        self.assertGreaterEqual(len(quoted), 60)
-        for ch, n in quoted:
-            self.assertEqual(strokes.get(ch), int(n), ch)
+        groups, group = {}, None
+        for line in content.split('\n'):
+            m = re.match(r'^(男孩用字|女孩用字|男女皆宜)（(\d+)字）：$', line)
+            if m:
+                group = {'男孩用字': '男', '女孩用字': '女', '男女皆宜': 'both'}[m.group(1)]
+                groups[group] = {}
+                count = int(m.group(2))
+                continue
+            m = re.match(r'^\u3000\u3000(\d+)画：(.+)。$', line)
+            if group and m:
+                for item in m.group(2).split('、'):
+                    ch, ft = re.fullmatch(r'(.)(?:（(.)）)?', item).groups()
+                    self.assertNotIn(ch, groups[group], ch)
+                    groups[group][ch] = (ft or ch, int(m.group(1)))
+            elif group and not line:
+                self.assertEqual(len(groups[group]), count, group)
+                group = None
+        self.assertEqual(set(groups), {'男', '女', 'both'})
+        for lean, chars in groups.items():
+            self.assertEqual(set(chars), {c for c, l in leans.items() if l == lean}, lean)
+            for ch, (ft, strokes) in chars.items():
+                self.assertEqual(ft, words[ch]['ft'], ch)
+                self.assertEqual(strokes, int(words[ch]['bh']), ch)
+        boys = re.search(r'男孩名多取[^，]*的字，如([^；]+)；', content).group(1).split('、')
+        girls = re.search(r'女孩名多取[^，]*的字，如([^。]+)。', content).group(1).split('、')
+        for ch in boys:
+            self.assertEqual(leans.get(ch), '男', ch)
+        for ch in girls:
+            self.assertEqual(leans.get(ch), '女', ch)
 
 
 if __name__ == '__main__':
