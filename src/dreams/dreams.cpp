@@ -165,7 +165,7 @@ SearchResult search(db::Query& query, std::string_view text, SearchMode mode)
     return result;
 }
 
-std::string countMessage(int rows) { return "共找到" + std::to_string(rows) + "记录！"; }
+std::string countMessage(int rows) { return "共找到" + std::to_string(rows) + "条记录！"; }
 
 const std::vector<std::string>& notFoundLines()
 {

@@ -56,7 +56,7 @@ SearchResult search(db::Query& query, std::string_view text, SearchMode mode);
 // The lines of one dream as the partial search shows a single match.
 std::vector<std::string> entryLines(std::string_view title, std::string_view interpretation);
 
-// "共找到N记录！", told when a partial search finds more than one dream.
+// "共找到N条记录！", told when a partial search finds more than one dream.
 std::string countMessage(int rows);
 // The four lines told when a search finds nothing.
 const std::vector<std::string>& notFoundLines();

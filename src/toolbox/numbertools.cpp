@@ -11,7 +11,7 @@ namespace yav {
 namespace {
 
 constexpr NumberToolTexts MobileTexts{"手机号码测算", "输入号码：", "手机号码是：", "请输入11位手机号码！", 11};
-constexpr NumberToolTexts QQTexts{"QQ号码测试", "QQ号码：", "qq号码是：", "请输入你的QQ号码！", 18};
+constexpr NumberToolTexts QQTexts{"QQ号码测试", "QQ号码：", "QQ号码是：", "请输入你的QQ号码！", 18};
 constexpr NumberToolTexts AnyTexts{"任意号码分析", "任意号码：", "输入号码是：", "请输入你的号码！", 18};
 
 // A number pasted into the field may hold what the key filter keeps out.

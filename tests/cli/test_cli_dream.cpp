@@ -17,7 +17,7 @@ TEST(CliDream, SearchesAsTheWindowShows)
 {
     auto r = dream({"蛇"});
     EXPECT_EQ(r.status, 0);
-    EXPECT_EQ(r.err, "共找到3记录！\n");
+    EXPECT_EQ(r.err, "共找到3条记录！\n");
     EXPECT_EQ(r.out.substr(0, r.out.find("梦见白蛇")), "梦见蛇\n\n    蛇：主得财。\n\n\n梦见蛇咬人\n\n    蛇咬人：主大财。\n\n\n");
 
     r = dream({"鱼"});

@@ -17,7 +17,7 @@ TEST(CliToolbox, Outputs)
         {{"mobile", "13812345678"},
          "手机号码是：13812345678\n状态：七十八号状态\n吉凶：凶\n具体表现：七十八号的读解，两端带空白的字段读出时去掉空白。\n"},
         {{"mobile", "13800000005"}, "手机号码是：13800000005\n状态：\n吉凶：\n具体表现：\n"},
-        {{"qq", "--", "-5"}, "qq号码是：-5\n状态：\n吉凶：\n具体表现：对不起,此号不在分解之类。\n"},
+        {{"qq", "--", "-5"}, "QQ号码是：-5\n状态：\n吉凶：\n具体表现：对不起,此号不在分解之类。\n"},
         {{"anynumber", "-5"}, "输入号码是：-5\n状态：\n吉凶：\n具体表现：对不起,此号不在分解之类。\n"},
         {{"netname", "小猫咪123"}, "你的网名：小猫咪123\n你的性格：可爱，较明显的自恋\n"},
         {{"netname", "tom!"},
@@ -37,7 +37,7 @@ TEST(CliToolbox, Outputs)
     // The QQ reading of 100, on the compiled table.
     auto r = runCli({"qq", "100"});
     ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.out.rfind("qq号码是：100\n状态：智商志大，历尽艰难，焦心忧劳，进得两难\n吉凶：凶\n具体表现：主人性格类型：[独断独行/吸引人型]", 0), 0u)
+    EXPECT_EQ(r.out.rfind("QQ号码是：100\n状态：智商志大，历尽艰难，焦心忧劳，进得两难\n吉凶：凶\n具体表现：主人性格类型：[独断独行/吸引人型]", 0), 0u)
         << r.out;
     // The program's own table has a reading for the mobile key.
     r = runCli({"mobile", "13800000000"});

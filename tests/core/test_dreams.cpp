@@ -120,7 +120,7 @@ TEST_F(DreamBookTest, SearchLayouts)
 
 TEST_F(DreamBookTest, Messages)
 {
-    EXPECT_EQ(countMessage(12), "共找到12记录！");
+    EXPECT_EQ(countMessage(12), "共找到12条记录！");
     ASSERT_EQ(notFoundLines().size(), 4u);
     EXPECT_EQ(notFoundLines().front(), "没有找到结果，请输入较准确的内容。");
 }

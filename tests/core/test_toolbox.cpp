@@ -123,7 +123,7 @@ TEST(NumberTools, QQAndAnyNumber)
         EXPECT_EQ(r.detail, "对不起,此号不在分解之类。");
     }
     EXPECT_EQ(numberResultLines(NumberTool::QQ, readNumber(NumberTool::QQ, "-5")),
-              (std::vector<std::string>{"qq号码是：-5", "状态：", "吉凶：", "具体表现：对不起,此号不在分解之类。"}));
+              (std::vector<std::string>{"QQ号码是：-5", "状态：", "吉凶：", "具体表现：对不起,此号不在分解之类。"}));
 }
 
 TEST(NumberTools, Refusals)

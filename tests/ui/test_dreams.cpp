@@ -130,13 +130,13 @@ private slots:
     void countMessageForSeveralMatches()
     {
         search(QStringLiteral("蛇"), false);
-        QCOMPARE(messages::taken(), QStringList{QStringLiteral("info: 共找到3记录！")});
+        QCOMPARE(messages::taken(), QStringList{QStringLiteral("info: 共找到3条记录！")});
         QVERIFY(u().RzMemo1->toPlainText().startsWith(QStringLiteral("梦见蛇\n\n    蛇：主得财。\n\n\n梦见蛇咬人\n")));
         QCOMPARE(u().RzMemo1->textCursor().position(), 0);
         // Enter in the theme box searches once.
         messages::clearTaken();
         QTest::keyClick(u().EditCode, Qt::Key_Return);
-        QCOMPARE(messages::taken(), QStringList{QStringLiteral("info: 共找到3记录！")});
+        QCOMPARE(messages::taken(), QStringList{QStringLiteral("info: 共找到3条记录！")});
     }
 
     void emptySearchDoesNothing()

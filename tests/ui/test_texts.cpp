@@ -158,7 +158,7 @@ private slots:
         QVERIFY(!u.RzMemo1->isReadOnly());
         QCOMPARE(u.RzMemo1->font().family(), fonts::mono(14).family());
         QCOMPARE(u.RzBitBtn1->text(), QStringLiteral("打印"));
-        QCOMPARE(u.RzBitBtn2->text(), QStringLiteral("设置.."));
+        QCOMPARE(u.RzBitBtn2->text(), QStringLiteral("设置…"));
         QCOMPARE(u.RzBitBtn3->text(), QStringLiteral("关闭"));
         QCOMPARE(u.RzPanel1->height(), 33);
         // 关闭 frees the window.

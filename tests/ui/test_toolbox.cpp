@@ -123,7 +123,7 @@ private slots:
         QTest::addColumn<int>("maxLength");
         QTest::addColumn<QString>("emptyMessage");
         QTest::newRow("mobile") << 0 << "手机号码测算" << "输入号码：" << "手机号码是：" << 11 << "请输入11位手机号码！";
-        QTest::newRow("qq") << 1 << "QQ号码测试" << "QQ号码：" << "qq号码是：" << 18 << "请输入你的QQ号码！";
+        QTest::newRow("qq") << 1 << "QQ号码测试" << "QQ号码：" << "QQ号码是：" << 18 << "请输入你的QQ号码！";
         QTest::newRow("any") << 2 << "任意号码分析" << "任意号码：" << "输入号码是：" << 18 << "请输入你的号码！";
     }
     void numberWindows()

@@ -1,5 +1,5 @@
 #pragma once
-// The text window (算命): a button bar with 打印, 设置.. and 关闭 over an editable text box in the
+// The text window (算命): a button bar with 打印, 设置… and 关闭 over an editable text box in the
 // monospaced CJK face, so that reports laid out in columns line up. Modeless; a new window is made
 // for every call and frees itself when closed. It shows the naming-lore articles and any text
 // handed to it (the birth-chart report).
