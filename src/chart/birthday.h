@@ -1,6 +1,7 @@
 #pragma once
 // The birthday personality sketch: a text for the day of the month followed by a text for the
-// calendar date (01-31 has none). Compiled in; year and hour play no part.
+// calendar date (01-31 has none), in Chinese punctuation throughout. Compiled in; year and hour
+// play no part.
 #include <string>
 
 namespace yav {

@@ -103,8 +103,9 @@ TEST_F(ChartReportTest, BoneWeight)
     EXPECT_THROW(BoneWeightLine("1984", "1", "5", "7", 0), db::Error);
 }
 
-// The compiled texts are those of the sources: the day-of-month text, then the date's text;
-// 31 January has only the first, 29 February its own, and a trailing blank stays.
+// The compiled texts are those of the sources: the day-of-month text in Chinese punctuation (its
+// source keeps ASCII "," and "."), then the date's text; 31 January has only the first, 29
+// February its own, and a trailing blank stays.
 TEST(BirthdayTexts, JoinTheTwoSources)
 {
     const std::string src = test::envOr("YAV_SOURCE_DIR", "../..") + "/refdata/sources/birthday/";
@@ -121,6 +122,13 @@ TEST(BirthdayTexts, JoinTheTwoSources)
         return m;
     };
     auto days = read(src + "day_of_month.tsv");
+    for (auto& [day, text] : days) {
+        ASSERT_NE(text.find('.'), std::string::npos) << day;
+        std::string shown;
+        for (char c : text)
+            shown += c == ',' ? std::string("，") : c == '.' ? std::string("。") : std::string(1, c);
+        text = shown;
+    }
     auto dates = read(src + "date.tsv");
     static constexpr int Lengths[13] = {0, 31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     for (int m = 1; m <= 12; ++m)
