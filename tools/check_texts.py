@@ -29,6 +29,9 @@ Rules (a finding is: kind, entry, rule, detail):
                    the harmless phrases of ALLOWED
     repeated       a phrase of N characters found in more entries of a kind than its threshold
                    (REPEAT: N and the threshold per kind)
+    saying         a quotation a dream text introduces as old (古书说, 老辈人讲 …) that is not a line of
+                   refdata/sources/dream/sayings.txt (the lines of 周公解梦 and the proverbs the texts
+                   may quote) or the beginning of one
     halves-repeat  a phrase of three characters or more in both halves of a joined birthday sketch
     mixed-punct    ASCII and Chinese punctuation in one joined birthday sketch
 
@@ -110,6 +113,9 @@ ALLOWED = [
     '不是不祥',
     '病从口入',
 ]
+
+# Words that present a quotation as an old saying.
+OLD_SAYING = re.compile(r'古书|古人|周公解梦|老书|旧说|前人|解梦书|古来|旧书|古语|老辈人|老话|古有')
 
 FORMAT_BLANK_BEFORE = re.compile(r'[ \u3000]+[' + re.escape(CLOSING) + ']')
 BLANK_IN_NUMBER = re.compile(r'\d[ \u3000]+[' + HAN + ']')
@@ -431,9 +437,26 @@ def check_birthday_join(e, out):
         out.append((e, 'halves-repeat', ' '.join(shared)))
 
 
-def check(entries, trad):
+def read_sayings(root):
+    path = os.path.join(root, 'refdata', 'sources', 'dream', 'sayings.txt')
+    with open(path, encoding='utf-8') as f:
+        return [line.strip() for line in f if line.strip() and not line.startswith('#')]
+
+
+def check_sayings(e, sayings, out):
+    for m in re.finditer(r'“([^”]*)”', e.text):
+        if not OLD_SAYING.search(e.text[max(0, m.start() - 14):m.start()]):
+            continue
+        q = m.group(1)
+        if not any(s == q or (len(q) >= 4 and s.startswith(q)) for s in sayings):
+            out.append((e, 'saying', f'“{q}” is presented as old but is no line of sayings.txt'))
+
+
+def check(entries, trad, sayings):
     out = []
     for e in entries:
+        if e.kind == 'dream':
+            check_sayings(e, sayings, out)
         if e.group == 'birthday-joined':
             check_birthday_join(e, out)
             continue
@@ -472,12 +495,13 @@ def main():
     args = ap.parse_args()
     try:
         trad = traditional_chars(args.root)
+        sayings = read_sayings(args.root)
         entries = load_fixture(args.fixture) if args.fixture else load_shipped(args.root)
         accepted = set() if args.fixture else read_baseline(args.baseline)
     except (OSError, ValueError) as err:
         print(f'check_texts: {err}', file=sys.stderr)
         return 2
-    findings = check(entries, trad)
+    findings = check(entries, trad, sayings)
     new = 0
     seen = set()
     for kind, key, rule, detail in findings:

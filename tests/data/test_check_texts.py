@@ -32,8 +32,10 @@ class Checker(unittest.TestCase):
             ('dream', 'bad-blank-sentence', 'stray-blank'),
             ('number', 'bad-foretelling', 'foretelling'),
             ('dream', 'bad-infidelity', 'foretelling'),
+            ('dream', 'bad-infidelity', 'saying'),
             ('shuli81', 'bad-family', 'foretelling'),
             ('mobile', 'phrase', 'repeated'),
+            ('dream', 'bad-saying', 'saying'),
             ('birthday', 'joined/217', 'halves-repeat'),
             ('birthday', 'joined/301', 'mixed-punct'),
         }
