@@ -1,6 +1,6 @@
-# Reference data of characters and scores (word, zh, sancai, the pinyin table): the committed
-# files must be what the generators make from the committed sources, and they must hold what the
-# numerology tables publish.
+# Reference data of characters and scores (word, zh, sancai, the pinyin table) and of readings
+# (hanzi, xingyin): the committed files must be what the generators make from the committed
+# sources, and they must hold what the numerology tables and the dictionaries publish.
 if(NOT Python3_EXECUTABLE)
   find_package(Python3 COMPONENTS Interpreter REQUIRED)
 endif()
@@ -8,3 +8,5 @@ add_test(NAME data_regenerate
   COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/tests/data/check_regenerate.py)
 add_test(NAME data_tables
   COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/tests/data/test_chardata.py)
+add_test(NAME data_hanzi
+  COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/tests/data/test_hanzi.py)

@@ -220,6 +220,12 @@ def readings(src, ch):
         first, replaced = src.default_reading(ch)
         dy = None
     py = ([first] if first else []) + [r for r in listed if r not in (first, replaced)]
+    if dy == 1 and len({toneless(r) for r in py}) < 2:
+        # Reviewed as read two ways while the dictionary of 1983 lists one reading (嬛 huán):
+        # the other comes from the 2013 dictionary, else from the Hanyu Da Zidian.
+        for r in src.tghz(ch) + src.hanyu(ch):
+            if toneless(r) not in {toneless(x) for x in py}:
+                py.append(r)
     if dy is None:
         # Without a review, a character is read two ways when its common readings are two
         # syllables, not one syllable in two tones.  Where a corpus counted the readings in
@@ -246,6 +252,8 @@ def build(src):
     by_zi = {}
     for ch in chars:
         py, dy = readings(src, ch)
+        if dy and len(py) < 2:
+            src.errors.append("readings_review.tsv: %s is read two ways but has one reading" % ch)
         row = (ch, " ".join(py), dy, src.level(ch), src.gloss.get(ch, ""))
         hanzi.append(row)
         by_zi[ch] = row
