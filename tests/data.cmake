@@ -1,6 +1,6 @@
-# Reference data of characters and scores (word, zh, sancai, the pinyin table) and of readings
-# (hanzi, xingyin): the committed files must be what the generators make from the committed
-# sources, and they must hold what the numerology tables and the dictionaries publish.
+# Reference data of characters and scores (word, zh, sancai, the pinyin table): the committed
+# files must be what the generators make from the committed sources, and they must hold what the
+# numerology tables publish.
 if(NOT Python3_EXECUTABLE)
   find_package(Python3 COMPONENTS Interpreter REQUIRED)
 endif()
