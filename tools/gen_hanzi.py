@@ -102,9 +102,9 @@ class Sources:
         """kMandarin's first reading, mended: where the 2013 dictionary of the General Standard
         table no longer has it, its reading of the same syllable (绩 jī -> jì, 罗 luō -> luó) or
         its only reading; a neutral tone gives way to a toned reading, of the same syllable if
-        there is one (吧 ba -> bā, 卜 bo -> bǔ), since a syllable of a name always carries its
-        tone.  Returns (reading, the
-        reading it replaced or None)."""
+        there is one (吧 ba -> bā), else the first (卜 bo -> bǔ), since a syllable of a name
+        always carries its tone.  Returns (reading, the superseded reading it replaced or
+        None); a neutral reading stays among the others."""
         m = self.mandarin(ch)
         if not m:
             return "", None
