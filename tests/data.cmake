@@ -8,3 +8,5 @@ add_test(NAME data_regenerate
   COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/tests/data/check_regenerate.py)
 add_test(NAME data_tables
   COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/tests/data/test_chardata.py)
+add_test(NAME data_hanzi
+  COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/tests/data/test_hanzi.py)
