@@ -157,7 +157,9 @@ class HanziTable(unittest.TestCase):
                   encoding="utf-8") as f:
             pool = {line.split("\t")[0] for line in f if "\tin\t" in line}
         hesitant = {zi for zi in pool if BY_ZI[zi]["dy"] == "1"}
-        self.assertTrue({"鹄", "婼", "乐"} <= hesitant)
+        self.assertIn("乐", hesitant)
+        # characters whose name reading is uncertain are taken out of the pool
+        self.assertFalse({"鹄", "婼"} & pool)
         self.assertLess(len(hesitant), len(pool) // 20)
 
 
