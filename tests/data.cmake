@@ -8,6 +8,12 @@ add_test(NAME data_regenerate
   COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/tests/data/check_regenerate.py)
 add_test(NAME data_tables
   COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/tests/data/test_chardata.py)
+add_test(NAME data_hanzi
+  COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/tests/data/test_hanzi.py)
+# The namesake list (written by hand): form of every row, the levels' line, known cases, and that
+# the loader builds it.
+add_test(NAME data_tongming
+  COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/tests/data/test_tongming.py $<TARGET_FILE:yav_loaddb>)
 # Every shipped text read by tools/check_texts.py (traditional characters, punctuation, blanks,
 # foretellings, repeated phrases); the checker itself on a fixture with one of each fault.
 add_test(NAME data_texts

@@ -30,6 +30,10 @@ FIELDS = (
     "kTGH",                 # position in the Table of General Standard Chinese Characters
     "kFrequency",           # rough frequency class 1-5
     "kDefinition",          # English gloss, for reviewing the pool lists
+    "kHanyuPinyin",         # readings of the Hanyu Da Zidian (all readings, second source)
+    "kXHC1983",             # readings of the Xiandai Hanyu Cidian (the common readings)
+    "kTGHZ2013",            # readings of the General Standard dictionary (reviewing readings)
+    "kHanyuPinlu",          # readings with their frequency in a corpus (reviewing readings)
 )
 
 FILES = ("Unihan_RadicalStrokeCounts.txt", "Unihan_IRGSources.txt", "Unihan_Variants.txt",

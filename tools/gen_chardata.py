@@ -5,7 +5,8 @@ character given to both sexes).
     python3 tools/gen_chardata.py [--out REFDATA_DIR] [--report]
 
 Reads only committed sources: refdata/sources/unihan/Unihan_extract.txt,
-refdata/sources/opencc/STCharacters.txt and the reviewed lists in refdata/sources/chars/ (review.tsv decides the name pool).
+refdata/sources/opencc/STCharacters.txt and the reviewed lists in refdata/sources/chars/ (review.tsv decides the name pool;
+gloss.tsv must hold a gloss for every character of the pool, though this table does not carry it).
 The rules are described in refdata/README.md (section "Characters and scores").
 """
 import argparse
@@ -50,7 +51,9 @@ ELEMENT_RADICALS = {
 # Leans and reasons of review.tsv.
 REVIEW_LEANS = ("男", "女", "both")
 OUT_REASONS = frozenset("虚词 日常词 器物 食物 身体 动物 植物 负面 病死 暴力 污秽 犯罪 贫苦 谐音 生僻 化学 "
-                        "亲属 拟声 干支 姓氏 地名 宗教 俗气".split())
+                        "亲属 拟声 干支 姓氏 地名 宗教 俗气 半词 民族 多音 规范外".split())
+# A level-3 character is kept only when it is common in names today, and its reason says so.
+LEVEL3_NOTE = "三级字，今名常用"
 
 # Initials of the Mandarin reading by the five-note tradition.
 INITIAL_ELEMENTS = (("zh", "金"), ("ch", "金"), ("sh", "金"), ("b", "水"), ("p", "水"),
@@ -68,6 +71,7 @@ class Sources:
         self.stroke_override = self._stroke_override()
         self.wuhang_override = self._keyed(os.path.join(CHARS, "wuhang_override.txt"))
         self.review = self._review()
+        self.gloss = self._gloss()
         self.tier = self._name_chars()
 
     def rec(self, ch):
@@ -130,6 +134,46 @@ class Sources:
                     self.errors.append(where + "%s: no reason" % ch)
                 out[ch] = (verdict, lean, reason)
         return out
+
+    def _gloss(self):
+        """gloss.tsv: character -> gloss.  check_review_rules() holds it against the pool."""
+        out = {}
+        path = os.path.join(CHARS, "gloss.tsv")
+        if not os.path.exists(path):
+            self.errors.append("gloss.tsv is missing: every character of the pool needs a gloss")
+            return out
+        with open(path, encoding="utf-8") as f:
+            for number, line in enumerate(f, 1):
+                if line.startswith("#") or not line.strip():
+                    continue
+                fields = line.rstrip("\n").split("\t")
+                if len(fields) != 2 or len(fields[0]) != 1 or not fields[1].strip():
+                    self.errors.append("gloss.tsv:%d: want character, gloss" % number)
+                    continue
+                if fields[0] in out:
+                    self.errors.append("gloss.tsv:%d: %s glossed twice" % (number, fields[0]))
+                out[fields[0]] = fields[1]
+        return out
+
+    def check_review_rules(self):
+        """The reasons keep their meaning: 生僻 is rare, 规范外 is outside the table."""
+        for ch, (verdict, _, reason) in self.review.items():
+            level = self.level(ch)
+            if verdict == "in" and level == 4:
+                self.errors.append("review.tsv: %s is outside the General Standard table, want out 规范外" % ch)
+            elif verdict == "in" and level == 3 and LEVEL3_NOTE not in reason:
+                self.errors.append("review.tsv: %s is level 3; its reason must say %s" % (ch, LEVEL3_NOTE))
+            elif reason == "生僻" and level == 1:
+                self.errors.append("review.tsv: %s is level 1, so not 生僻; give its true reason" % ch)
+            elif reason == "规范外" and level != 4:
+                self.errors.append("review.tsv: %s is in the General Standard table, not 规范外" % ch)
+        pool = {c for c, (verdict, _, _) in self.review.items() if verdict == "in"}
+        lacking = [c for c in sorted(pool, key=ord) if c not in self.gloss]
+        if lacking:
+            self.errors.append("gloss.tsv lacks %d characters of the pool: %s" % (len(lacking), "".join(lacking)))
+        extra = [c for c in sorted(set(self.gloss) - pool, key=ord)]
+        if extra:
+            self.errors.append("gloss.tsv glosses %d characters outside the pool: %s" % (len(extra), "".join(extra)))
 
     def _name_chars(self):
         tier = {}
@@ -238,6 +282,7 @@ def build(src):
     if unreviewed:
         src.errors.append("review.tsv lacks %d characters of the first levels: %s"
                           % (len(unreviewed), "".join(unreviewed)))
+    src.check_review_rules()
     pool = {c for c, (verdict, _, _) in src.review.items() if verdict == "in"}
     for c in sorted(set(src.tier) - pool):
         src.errors.append("name_chars: %s is not in the pool (review.tsv says out)" % c)

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Regenerate the character and score data into a temporary folder and require every file to
+"""Regenerate the character, reading and score data into a temporary folder and require every file to
 equal the committed one byte for byte."""
 import filecmp
 import os
@@ -9,7 +9,8 @@ import tempfile
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 OUTPUTS = ("YavCode/word.sql", "YavCode/word.tsv", "YavCode/zh.sql", "YavCode/zh.tsv",
-           "QorFile/sancai.sql", "QorFile/sancai.tsv", "sources/score_samples.tsv")
+           "QorFile/sancai.sql", "QorFile/sancai.tsv", "sources/score_samples.tsv",
+           "YavCode/hanzi.sql", "YavCode/hanzi.tsv", "YavCode/xingyin.sql", "YavCode/xingyin.tsv")
 
 
 def run(*args):
@@ -21,6 +22,7 @@ def main():
     with tempfile.TemporaryDirectory() as tmp:
         run("tools/gen_chardata.py", "--out", tmp)
         run("tools/gen_zh.py", "--out", tmp)
+        run("tools/gen_hanzi.py", "--out", tmp)
         pinyin = os.path.join(tmp, "pinyin_data.inc")
         run("tools/gen_pinyin.py", "--out", pinyin)
         pairs = [(os.path.join(tmp, p), os.path.join(ROOT, "refdata", p)) for p in OUTPUTS]

@@ -92,6 +92,28 @@ class WordTable(unittest.TestCase):
         pool = [w for w in WORD if w["xb"] != "-"]
         self.assertEqual(max(int(w["px"]) for w in pool), len(pool))
 
+    def test_every_pool_character_has_one_gloss(self):
+        chars = os.path.join(ROOT, "refdata", "sources", "chars")
+        pool = set()
+        with open(os.path.join(chars, "review.tsv"), encoding="utf-8") as f:
+            for line in f:
+                if not line.startswith("#") and line.strip():
+                    zi, verdict, _, _ = line.rstrip("\n").split("\t")
+                    if verdict == "in":
+                        pool.add(zi)
+        glosses = collections.defaultdict(list)
+        with open(os.path.join(chars, "gloss.tsv"), encoding="utf-8") as f:
+            for line in f:
+                if not line.startswith("#") and line.strip():
+                    zi, gloss = line.rstrip("\n").split("\t")
+                    glosses[zi].append(gloss)
+        self.assertEqual(sorted(pool - set(glosses)), [], "pool characters without a gloss")
+        self.assertEqual(sorted(set(glosses) - pool), [], "glosses of characters outside the pool")
+        self.assertEqual([zi for zi, gs in glosses.items() if len(gs) > 1], [])
+        texts = [gs[0] for gs in glosses.values()]
+        self.assertEqual([t for t in texts if not 8 <= len(t) <= 30], [])
+        self.assertEqual([t for t, n in collections.Counter(texts).items() if n > 1], [])
+
     # Characters parents do not give: words the naming run used to propose (function and
     # everyday words, objects, foods, body parts, loss, haste and conflict) and words of death,
     # illness, violence and poverty.
