@@ -13,9 +13,12 @@ Texts read (from the committed files the build uses):
     sancai         table sancai2009 and the passages it is composed of
     chart          sjrs, qtbj (refdata/Tgcode/) and the 称骨 verses (refdata/dream/chenggu.tsv)
     reference      the reference windows: reftables, their .ui files
+    gloss          the glosses of the name pool (refdata/YavCode/hanzi.tsv)
+    namesake       the descriptions of the namesake list (refdata/YavCode/tongming.tsv)
 
 Rules (a finding is: kind, entry, rule, detail):
-    traditional    a traditional character in simplified text (Unihan kSimplifiedVariant); a
+    traditional    a traditional character in simplified text (Unihan kSimplifiedVariant, when
+                   GBK holds the simplified form); a
                    traditional form alone in full-width brackets after a character (轩（軒）) or
                    alone in quotes (“劉”) is a citation and passes, and so do the words of
                    SIMPLIFIED_WORDS
@@ -62,7 +65,7 @@ CLOSING = '，。、；：！？）》」』”'
 
 # Kinds whose texts are prose sentences; the others are layouts (columns, hour ranges, tables)
 # whose blanks between words are part of the design.
-PROSE = {'dream', 'birthday', 'mobile', 'shuli81', 'sancai', 'chart', 'number', 'article'}
+PROSE = {'dream', 'birthday', 'mobile', 'shuli81', 'sancai', 'chart', 'number', 'article', 'gloss', 'namesake'}
 
 # Phrase length and the most entries of the kind that may share one phrase. The composed kinds
 # (omen halves, number verses) are short and formulaic, so they count shorter phrases.
@@ -76,10 +79,11 @@ REPEAT = {
     'shuli81': (8, 3),
     'sancai': (8, 2),
     'chart': (8, 3),
+    'gloss': (6, 3),
 }
 
 # Words in which a character with a simplified variant is itself the standard simplified form.
-SIMPLIFIED_WORDS = ['乾坤', '乾造', '乾宅', '乾卦', '乾隆', '乾为天']
+SIMPLIFIED_WORDS = ['乾坤', '乾造', '乾宅', '乾卦', '乾隆', '乾为天', '雨濛濛']
 
 # Stored forms fixed by the program's design that must keep ASCII punctuation, by kind and the
 # text itself (a prefix ending in … covers every text it begins).
@@ -250,6 +254,13 @@ def load_shipped(root):
         entries.append(Entry('chart', f'chenggu/{r["weight"]}/verse', r['content'], 'chart-verse'))
         entries.append(Entry('chart', f'chenggu/{r["weight"]}', r['content2']))
 
+    for name, kind, column, key in (('hanzi', 'gloss', 'yi', 'zi'), ('tongming', 'namesake', 'sm', 'xm')):
+        path = os.path.join(root, 'refdata', 'YavCode', name + '.tsv')
+        if os.path.exists(path):
+            for r in read_tsv(path):
+                if r.get(column, '').strip():
+                    entries.append(Entry(kind, r[key], r[column]))
+
     for path in (os.path.join(root, 'src', 'reference', 'reftables.cpp'),
                  os.path.join(root, 'src', 'reference', 'reftables.h')):
         for n, t in cpp_literals(path):
@@ -310,6 +321,14 @@ def load_fixture(path):
 # ---------------------------------------------------------------------------------------------
 # The rules
 
+def gbk_ok(ch):
+    try:
+        ch.encode('gbk')
+        return True
+    except UnicodeEncodeError:
+        return False
+
+
 def traditional_chars(root):
     """Characters that are traditional only: their simplified variants do not include them."""
     path = os.path.join(root, 'refdata', 'sources', 'unihan', 'Unihan_extract.txt')
@@ -320,7 +339,9 @@ def traditional_chars(root):
         code, _, values = line.rstrip('\n').split('\t')
         ch = chr(int(code[2:], 16))
         simple = [chr(int(v[2:], 16)) for v in values.split()]
-        if ch not in simple:
+        # A character whose simplified forms GBK cannot hold (李勣, 赵孟頫) is the one the
+        # program can show.
+        if ch not in simple and any(gbk_ok(c) for c in simple):
             trad[ch] = simple
     return trad
 
