@@ -8,3 +8,7 @@ add_test(NAME data_regenerate
   COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/tests/data/check_regenerate.py)
 add_test(NAME data_tables
   COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/tests/data/test_chardata.py)
+# Table xieyin (hand-written): the form of every row, ordinary names that sound like no unfit word,
+# and the build's loader reads it.
+add_test(NAME data_xieyin
+  COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/tests/data/test_xieyin.py $<TARGET_FILE:yav_loaddb>)
