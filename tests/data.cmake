@@ -19,3 +19,7 @@ add_test(NAME data_tongming
 add_test(NAME data_texts
   COMMAND ${Python3_EXECUTABLE} -m unittest -v tests/data/test_check_texts.py
   WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+# Table xieyin (hand-written): the form of every row, ordinary names that sound like no unfit word,
+# and the build's loader reads it.
+add_test(NAME data_xieyin
+  COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/tests/data/test_xieyin.py $<TARGET_FILE:yav_loaddb>)
