@@ -2,9 +2,9 @@
 #
 #   cmake --build build && (cd build && cpack -G DEB)   ->  build/yavname_<version>_<arch>.deb
 #
-# Installed layout (prefix /usr): bin/YavName, bin/yavname-cli, share/yavname/ with the five
-# database files (the programs look there, relative to their own folder, when no database file
-# lies beside them), the desktop entry with its icon, a manual page per program and
+# Installed layout (prefix /usr): bin/YavName, bin/yavname-cli, share/yavname/ with the database
+# files of tools/CMakeLists.txt (the programs look there, relative to their own folder, when no
+# database file lies beside them), the desktop entry with its icon, a manual page per program and
 # share/doc/yavname/ with the copyright file and the changelog.
 include(GNUInstallDirs)
 

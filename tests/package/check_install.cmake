@@ -20,7 +20,7 @@ set(root ${WORK_DIR}/usr)
 
 foreach(f bin/YavName bin/yavname-cli
           share/yavname/YavCode.dll share/yavname/dream.dll share/yavname/QorFile.dll
-          share/yavname/QorBirth.dll share/yavname/Tgcode.dll
+          share/yavname/QorBirth.dll share/yavname/Tgcode.dll share/yavname/Shici.dll
           share/applications/yavname.desktop share/icons/hicolor/scalable/apps/yavname.svg
           share/man/man1/YavName.1.gz share/man/man1/yavname-cli.1.gz
           share/doc/yavname/copyright share/doc/yavname/changelog.gz)
