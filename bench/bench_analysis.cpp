@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <optional>
 #include <string>
 
 using namespace yav;
@@ -27,8 +28,7 @@ double measure(const char* what, long items, F&& work)
 
 int main(int argc, char** argv)
 {
-    if (argc > 1)
-        setDataFolder(std::string(argv[1]) + "/");
+    const db::Databases databases(startupDataFolder(argc > 1 ? argv[1] : ""));
     AnalysisInput in;
     in.family = "王";
     in.given = "子涵";
@@ -36,26 +36,26 @@ int main(int argc, char** argv)
     in.month = "4";
     in.day = "21";
 
-    AnalysisResult first;
+    std::optional<Outcome<std::vector<std::string>>> first;
     measure("one whole report (the first of the process)", 1, [&] {
-        first = analyseName(in);
-        return first.lines.size();
+        first = analyseName(databases, in);
+        return *first ? (*first)->size() : 0;
     });
-    if (first.refused() || !first.databaseError.empty()) {
-        std::fprintf(stderr, "bench_analysis: %s%s\n", first.message.c_str(), first.databaseError.c_str());
+    if (!*first) {
+        std::fprintf(stderr, "bench_analysis: %s\n", first->reason().text().c_str());
         return 1;
     }
     measure("whole report, 100 times", 100, [&] {
         std::size_t n = 0;
         for (int i = 0; i < 100; ++i)
-            n += analyseName(in).lines.size();
+            n += analyseName(databases, in)->size();
         return n;
     });
     static const char* const givens[] = {"子涵", "明", "安家", "思远", "雨桐", "浩然", "欣怡", "宇轩", "梓萱", "俊杰"};
     measure("scoreName (grids, talent, score), 1,000 names", 1000, [&] {
         std::size_t n = 0;
         for (int i = 0; i < 1000; ++i)
-            n += static_cast<std::size_t>(scoreName(i % 2 ? "王" : "欧阳", givens[i % 10], true).computed);
+            n += static_cast<std::size_t>(scoreName(databases, i % 2 ? "王" : "欧阳", givens[i % 10], true).computed);
         return n;
     });
     return 0;

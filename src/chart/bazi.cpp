@@ -126,19 +126,19 @@ std::optional<BirthChart> ComputeBirthPillars(int year, int month, int day, int 
     return c;
 }
 
-std::optional<BirthChart> ComputeBirthChart(int year, int month, int day, int hour, std::string_view sex)
+std::optional<BirthChart> ComputeBirthChart(const db::Databases& databases, int year, int month, int day, int hour,
+                                           std::string_view sex)
 {
     std::optional<BirthChart> c = ComputeBirthPillars(year, month, day, hour, sex);
     if (!c)
         return c;
-    const ChartSession session;
     const int step = c->backward ? -1 : 1;
     c->luckNayin = "纳音：";
     c->luckGods = "十神：";
     for (int k = 0; k < 10; ++k) {
         const std::string s = stem(c->monthStemIndex + step * k);
-        c->luckNayin += NayinOf(s + branch(c->monthBranchIndex + step * k)) + " ";
-        c->luckGods += TenGodOf(c->dayStem + s) + "   ";
+        c->luckNayin += NayinOf(databases, s + branch(c->monthBranchIndex + step * k)) + " ";
+        c->luckGods += TenGodOf(databases, c->dayStem + s) + "   ";
     }
     return c;
 }

@@ -111,7 +111,7 @@ std::string runStatement(const NamingInput& input)
     return "select * from (" + selects + ") p order by px";
 }
 
-std::size_t walkOutputOrder(std::size_t n, const std::atomic<unsigned char>& runFlag,
+std::size_t walkOutputOrder(std::size_t n, std::stop_token stop,
                             const std::function<void(std::span<const std::size_t>)>& emit)
 {
     const std::size_t g = n / 9;
@@ -122,7 +122,7 @@ std::size_t walkOutputOrder(std::size_t n, const std::atomic<unsigned char>& run
             group[k] = h + k * g;
         emit(group);
         emitted += 9;
-        if (runFlag.load() == 0)
+        if (stop.stop_requested())
             break;
     }
     // The remainder runs after a stop too, and then ends after its first row.
@@ -130,14 +130,13 @@ std::size_t walkOutputOrder(std::size_t n, const std::atomic<unsigned char>& run
         const std::size_t one[1] = {pos};
         emit(one);
         ++emitted;
-        if (runFlag.load() == 0)
+        if (stop.stop_requested())
             break;
     }
     return emitted;
 }
 
-RunOutcome makeNames(const std::shared_ptr<db::Connection>& connection, const NamingInput& input,
-                     const std::atomic<unsigned char>& runFlag, const NameSink& sink)
+RunOutcome makeNames(db::Connection& code, const NamingInput& input, std::stop_token stop, const NameSink& sink)
 {
     const auto start = std::chrono::steady_clock::now();
     RunOutcome outcome;
@@ -145,21 +144,21 @@ RunOutcome makeNames(const std::shared_ptr<db::Connection>& connection, const Na
     if (sql.empty())
         return outcome;
 
-    // The rows are all read into memory: the output addresses them far apart.
-    db::Query query(connection);
-    query.setSql(sql);
+    // The name lines are all read into memory: the output addresses them far apart.
     const auto statementStart = std::chrono::steady_clock::now();
-    query.open();
+    std::vector<std::string> rows;
+    db::Statement statement(code, sql);
+    while (statement.step())
+        rows.push_back(db::valueToText(statement.value(0)));
     outcome.statementSeconds = secondsSince(statementStart);
     outcome.untilRowsSeconds = secondsSince(start);
 
-    const auto& rows = query.rows();
     outcome.rows = rows.size();
-    outcome.output = walkOutputOrder(rows.size(), runFlag, [&](std::span<const std::size_t> positions) {
+    outcome.output = walkOutputOrder(rows.size(), stop, [&](std::span<const std::size_t> positions) {
         std::vector<std::string> lines;
         lines.reserve(positions.size());
         for (std::size_t pos : positions)
-            lines.push_back(db::valueToText(rows[pos - 1][0]));
+            lines.push_back(std::move(rows[pos - 1])); // each position comes once
         sink(std::move(lines));
     });
     outcome.stopped = outcome.output < outcome.rows;

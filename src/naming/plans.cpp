@@ -94,32 +94,28 @@ std::string planText(int nameForm, int s1, int s2, std::string_view g1, std::str
     return family + "|" + given + "(" + std::string(score) + "分)";
 }
 
-PlanList fillCodeList(db::Query& query, const NamingInput& input)
+PlanList fillCodeList(db::Connection& code, const NamingInput& input)
 {
     int f2 = 0, f3 = 0;
     if (input.fixedOn && !input.fixedChar.empty())
-        (input.fixedThird ? f3 : f2) = strokesOn(query, input.fixedChar);
+        (input.fixedThird ? f3 : f2) = strokesOn(code, input.fixedChar);
 
     PlanList list;
     list.nameForm = nameFormOf(input.family, input.singleName);
     int s1 = 0, s2 = 0;
     if (list.nameForm < 20) {
-        s1 = strokesOn(query, input.family);
+        s1 = strokesOn(code, input.family);
     } else {
         // Bytes 1-2 are the first character, bytes 3-4 the second.
-        s1 = strokesOn(query, gbk::cut(input.family, 0, 2).text);
-        s2 = strokesOn(query, gbk::cut(input.family, 2, 2).text);
+        s1 = strokesOn(code, gbk::cut(input.family, 0, 2).text);
+        s2 = strokesOn(code, gbk::cut(input.family, 2, 2).text);
     }
 
-    query.close();
-    query.setSql(planStatement(input, list.nameForm, s1, s2, f2, f3));
-    query.open();
-    list.entries.reserve(static_cast<std::size_t>(query.recordCount()) + 1);
+    db::Statement st(code, planStatement(input, list.nameForm, s1, s2, f2, f3));
     list.entries.emplace_back(AutoPlan);
-    for (query.first(); !query.eof(); query.next())
-        list.entries.push_back(planText(list.nameForm, s1, s2, gbk::trim(query.text(2)), gbk::trim(query.text(3)),
-                                        gbk::trim(query.text(4))));
-    query.close();
+    auto text = [&st](int column) { return gbk::trim(db::valueToText(st.value(column))); };
+    while (st.step())
+        list.entries.push_back(planText(list.nameForm, s1, s2, text(2), text(3), text(4)));
     return list;
 }
 
