@@ -21,6 +21,7 @@
 
 #include "core/datafiles.h"
 #include "core/gbk.h"
+#include "core/numbers.h"
 #include "gui/fonts.h"
 #include "gui/messages.h"
 #include "gui/printtext.h"
@@ -76,7 +77,8 @@ const char* const IntroText =
     "点击“开始取名”，软件便会列出大量评分较高的名字供您挑选；双击左边列表中的名字，"
     "即可查看该名字的详细分析。";
 
-// The introduction is broken to the width of a row of names (six columns of 16 bytes).
+// The introduction is broken a little short of a row of names (six columns of 16 bytes), so
+// that it fits the list's width whatever the face.
 constexpr std::size_t IntroLineBytes = 90;
 
 // Toolbar, in its order. Buttons whose windows are not part of this build yet carry no action.
@@ -160,12 +162,7 @@ const std::vector<DIzoDuzede::Menu>& DIzoDuzede::menus()
 
 namespace {
 
-bool isWholeNumber(const QString& text)
-{
-    bool ok = false;
-    text.toLongLong(&ok);
-    return ok;
-}
+bool isWholeNumber(const QString& text) { return wholeNumber(us(text)).has_value(); }
 
 // The plan list and the run are computed from the strokes of the family name and of the fixed
 // character (when it takes part): a character without a stroke count is refused with a message
@@ -194,6 +191,8 @@ DIzoDuzede::DIzoDuzede(db::Databases databases, EndProcess endProcess, QWidget* 
     setFont(fonts::song(12));
     resize(800, 600);
 
+    // The high-score bar's default is the result list's own.
+    m_ui->Sorcss->setText(QString::number(naming::HighScoreBarDefault));
     m_ui->Gudingzi->setValidator(new GbkLengthValidator(2, m_ui->Gudingzi));
     m_ui->ListBox1->setFont(fonts::song(12, true));
     m_ui->ListBox1->setStyleSheet(QStringLiteral("QListWidget { color: red; } QListWidget::item { height: 15px; }"));
@@ -445,10 +444,7 @@ naming::NamingInput DIzoDuzede::namingInput() const
     in.fixedChar = gbk::trim(us(m_ui->Gudingzi->text()));
     if (m_ui->CBFeeXX->isChecked()) {
         // Leaving the field turns any other text into a number, so only a whole number counts.
-        bool ok = false;
-        const qlonglong minimum = m_ui->ZuidiFee->text().trimmed().toLongLong(&ok);
-        if (ok)
-            in.minScore = minimum;
+        in.minScore = wholeNumber(us(m_ui->ZuidiFee->text().trimmed()));
     }
     in.plan = gbk::trim(us(m_ui->CBCode->currentText()));
     for (int i = 1; i < m_ui->CBCode->count(); ++i)
@@ -488,7 +484,7 @@ void DIzoDuzede::SorcssExit()
 {
     const QString t = m_ui->Sorcss->text().trimmed();
     if (!t.isEmpty() && !isWholeNumber(t))
-        m_ui->Sorcss->setText(QStringLiteral("95"));
+        m_ui->Sorcss->setText(QString::number(naming::HighScoreBarFallback));
 }
 
 // --- naming run and result list ------------------------------------------------------------

@@ -3,6 +3,7 @@
 #include "chart/chartlookups.h"
 #include "calendar/hxCalendar.h"
 #include "core/dates.h"
+#include "core/elements.h"
 #include "core/gbk.h"
 
 #include <cstdio>
@@ -152,7 +153,7 @@ std::string shortestNumber(double value)
 
 ElementCount CountElements(std::string_view elementLine)
 {
-    static constexpr std::string_view Elements[5] = {"金", "木", "水", "火", "土"};
+    const auto& Elements = ElementWords;
     // Byte positions (from 0) of the eight element words when every lookup gave one.
     static constexpr std::size_t Positions[8] = {0, 2, 7, 9, 14, 16, 21, 23};
     ElementCount r;

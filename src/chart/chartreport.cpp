@@ -9,6 +9,7 @@
 #include "calendar/starsign.h"
 #include "core/dates.h"
 #include "core/gbk.h"
+#include "core/numbers.h"
 
 #include <optional>
 
@@ -224,7 +225,7 @@ Outcome<ChartReport> BuildChartReport(const db::Databases& databases, const Char
     if (!solar)
         return refused(std::move(message));
     const std::string hourText = hourTextOf(in.hour);
-    const std::optional<int> hour = digitsValue(hourText);
+    const std::optional<int> hour = wholeInt(hourText, Sign::None);
     if (!hour || *hour > 23)
         return refused("出生小时“" + gbk::trim(in.hour) + "”无法识别，请从列表中选择出生小时!");
 

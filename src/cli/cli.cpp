@@ -2,10 +2,10 @@
 
 #include "core/datafiles.h"
 #include "core/gbk.h"
+#include "core/numbers.h"
 #include "naming/lookups.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstdio>
 #include <sstream>
 #include <streambuf>
@@ -173,12 +173,10 @@ int calendarOption(const Args& args)
 
 int toInteger(const std::string& text, const std::string& what)
 {
-    int value = 0;
-    const char* end = text.data() + text.size();
-    auto res = std::from_chars(text.data(), end, value);
-    if (text.empty() || res.ec != std::errc() || res.ptr != end)
+    const std::optional<int> value = wholeInt(text);
+    if (!value)
         throw UsageError(what + " is not a whole number: " + text);
-    return value;
+    return *value;
 }
 
 int Args::integer(const std::string& option, int fallback) const

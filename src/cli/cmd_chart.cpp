@@ -10,7 +10,8 @@
 #include "core/gbk.h"
 #include "numerology/analysis.h"
 
-#include <charconv>
+#include "core/numbers.h"
+
 #include <optional>
 
 namespace {
@@ -32,10 +33,8 @@ int cmdChart(const cli::Args& args, cli::Context& ctx)
     // The clock hour stands for its item of the window's hour list; anything else is passed on
     // as typed, and the report refuses it as the window does.
     in.hour = args.value("--hour");
-    int hour = -1;
-    const auto [ptr, ec] = std::from_chars(in.hour.data(), in.hour.data() + in.hour.size(), hour);
-    if (!in.hour.empty() && ec == std::errc() && ptr == in.hour.data() + in.hour.size() && hour >= 0 && hour <= 23)
-        in.hour = std::string(HourItems[static_cast<std::size_t>(hour)]);
+    if (const std::optional<int> hour = wholeInt(in.hour); hour && *hour >= 0 && *hour <= 23)
+        in.hour = std::string(HourItems[static_cast<std::size_t>(*hour)]);
     in.minute = args.value("--minute", "00");
 
     cli::require(ctx, ChartTables);
@@ -43,15 +42,6 @@ int cmdChart(const cli::Args& args, cli::Context& ctx)
     for (const auto& line : cli::valueOf(BuildChartReport(ctx.databases, in)).lines)
         out << line << '\n';
     return 0;
-}
-
-std::optional<int> wholeNumber(std::string_view text)
-{
-    int v = 0;
-    const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
-    if (text.empty() || ec != std::errc() || ptr != text.data() + text.size())
-        return std::nullopt;
-    return v;
 }
 
 // DATE is read as three numbers, so that a day the month does not have reaches the chart's own
@@ -65,10 +55,10 @@ std::string pillarsLine(const std::string& date, const std::string& hourText, co
         const std::size_t dash = i < 2 ? date.find('-', from) : date.size();
         if (dash == std::string::npos)
             break;
-        parts[i] = wholeNumber(std::string_view(date).substr(from, dash - from));
+        parts[i] = wholeInt(std::string_view(date).substr(from, dash - from));
         from = dash + 1;
     }
-    const std::optional<int> hour = wholeNumber(hourText);
+    const std::optional<int> hour = wholeInt(hourText);
     std::optional<BirthChart> chart;
     if (parts[0] && parts[1] && parts[2] && hour)
         chart = ComputeBirthPillars(*parts[0], *parts[1], *parts[2], *hour, sex);

@@ -1,6 +1,7 @@
 // Commands of the naming workbench: the plan list and the naming run.
 #include "cli/cli.h"
 
+#include "core/elements.h"
 #include "core/gbk.h"
 #include "naming/lookups.h"
 #include "naming/namerun.h"
@@ -46,7 +47,7 @@ naming::NamingInput inputFrom(const cli::Args& args)
         in.minScore = args.integer("--min-score", 0);
 
     if (args.has("--elements")) {
-        static constexpr std::array<std::string_view, 5> words = {"金", "木", "水", "火", "土"};
+        const auto& words = ElementWords;
         const std::string list = args.value("--elements");
         for (std::size_t i = 0; i < list.size();) {
             bool known = false;
@@ -99,7 +100,7 @@ int cmdNames(const cli::Args& args, cli::Context& ctx)
     const std::string output = args.value("--output", "lines");
     if (output != "lines" && output != "full" && output != "high")
         throw cli::UsageError("--output is lines, full or high");
-    const int bar = args.integer("--high-score", 98);
+    const int bar = args.integer("--high-score", naming::HighScoreBarDefault);
 
     db::Connection& code = *cli::require(ctx, CharacterTables);
     const auto plans = planList(code, in);

@@ -1,6 +1,7 @@
 #include "naming/namerun.h"
 
 #include "core/database.h"
+#include "core/elements.h"
 #include "core/gbk.h"
 
 #include <array>
@@ -9,7 +10,6 @@
 namespace yav::naming {
 namespace {
 
-constexpr std::array<const char*, 5> ElementWords = {"金", "木", "水", "火", "土"};
 
 std::string num(int n) { return std::to_string(n); }
 
@@ -36,14 +36,14 @@ std::string wordFilter(const NamingInput& input)
     if (k == 1) {
         for (std::size_t i = 0; i < ElementWords.size(); ++i)
             if (input.elements[i])
-                w = std::string(" and wuhang = '") + ElementWords[i] + "' ";
+                w = " and wuhang = '" + std::string(ElementWords[i]) + "' ";
     } else if (k > 1 && k < 5) {
         // Every piece but the last element's ends in "or"; what is left of it after the trim is
         // removed, so a list ending in 土 keeps its text and one ending elsewhere keeps a blank.
         std::string pieces;
         for (std::size_t i = 0; i < ElementWords.size(); ++i)
             if (input.elements[i])
-                pieces += std::string(" wuhang = '") + ElementWords[i] + (i + 1 < ElementWords.size() ? "' or " : "' ");
+                pieces += " wuhang = '" + std::string(ElementWords[i]) + (i + 1 < ElementWords.size() ? "' or " : "' ");
         pieces = gbk::trim(pieces);
         if (pieces.size() >= 2 && pieces.compare(pieces.size() - 2, 2, "or") == 0)
             pieces.resize(pieces.size() - 2);

@@ -2,9 +2,8 @@
 
 #include "core/database.h"
 #include "core/gbk.h"
+#include "core/numbers.h"
 #include "naming/lookups.h"
-
-#include <charconv>
 
 namespace yav::naming {
 namespace {
@@ -22,23 +21,10 @@ std::string joinLines(const std::vector<std::string>& lines)
     return out;
 }
 
-// A whole number as the plan texts hold them (blanks around are allowed); nullopt otherwise.
-std::optional<int> wholeNumber(std::string_view text)
-{
-    const std::string t = gbk::trim(text);
-    std::string_view s = t;
-    if (!s.empty() && s.front() == '+')
-        s.remove_prefix(1);
-    int value = 0;
-    const auto res = std::from_chars(s.data(), s.data() + s.size(), value);
-    if (s.empty() || res.ec != std::errc() || res.ptr != s.data() + s.size())
-        return std::nullopt;
-    return value;
-}
-
+// A stroke count of a plan text (blanks around are allowed).
 int planNumber(std::string_view text, std::string_view plan)
 {
-    if (auto n = wholeNumber(text))
+    if (auto n = wholeInt(gbk::trim(text)))
         return *n;
     throw PlanError("方案“" + std::string(plan) + "”读不出笔画数");
 }

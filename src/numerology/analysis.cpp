@@ -3,6 +3,7 @@
 #include "chart/birthdate.h"
 #include "calendar/starsign.h"
 #include "core/gbk.h"
+#include "core/numbers.h"
 #include "naming/lookups.h"
 #include "numerology/grids.h"
 #include "numerology/talent.h"
@@ -55,7 +56,7 @@ std::string checkInputs(const std::string& family, const std::string& given, con
     if (std::find(HourItems.begin(), HourItems.end(), hour) == HourItems.end())
         return "出生小时“" + hour + "”不在列表之中，请从列表中选择出生小时!";
     const std::string minuteText = gbk::trim(in.minute);
-    const auto minute = digitsValue(minuteText);
+    const auto minute = wholeInt(minuteText, Sign::None);
     if (!minute || *minute > 59 || minuteText.size() > 2)
         return "出生分钟“" + minuteText + "”不对，请选择00至59之间的分钟!";
     return {};
