@@ -1,5 +1,5 @@
-// The almanac: one day's look-up (statement to lines, on a query that opens its own connection as
-// the window's does), a whole year's good-day search, the activity list of the search window, and
+// The almanac: one day's look-up (opening the file and checking its view, then on the file kept
+// open as the windows keep it), a whole year's good-day search, the activity list of the search window, and
 // the almanac window opening on today. Uses the database files beside it unless a folder is given;
 // run it offscreen or under a display:
 //   QT_QPA_PLATFORM=offscreen bench_almanac [DATA_DIR]

@@ -132,7 +132,7 @@ private:
 
 class Query {
 public:
-    // A query on a connection (the main window's two queries share one).
+    // A query on a connection; queries of one thread share its connection.
     explicit Query(std::shared_ptr<Connection> connection);
     ~Query();
 
