@@ -341,6 +341,18 @@ private slots:
         waitForNames(WangAllPlans);
     }
 
+    // The window going while its longest run is in its statement: the run is cancelled and waited
+    // for, and nothing of it arrives afterwards.
+    void closingDuringARun()
+    {
+        m_window = makeWindow(test::buildData());
+        setFamily(QStringLiteral("李"));
+        u().RzBitBtn1->click();
+        m_window.reset();
+        QTest::qWait(50);
+        QVERIFY(messages::taken().isEmpty());
+    }
+
     void quickNamingIsTheStartButton()
     {
         for (const QString& family : {QString(), QStringLiteral("王"), QStringLiteral("a")}) {
