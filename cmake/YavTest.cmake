@@ -4,11 +4,13 @@
 #   Every test finds the database files of the build in YAV_DATA_DIR and runs from the build's bin/.
 # Under a sanitizer every finding fails the test; the suppressions name only libraries the build
 # does not instrument (Qt, fontconfig), whose own threads and caches the sanitizers cannot follow.
+# A window test that starts the tool (QProcess) forks a threaded process, which ThreadSanitizer
+# allows with die_after_fork=0: the child only execs.
 set(YAV_SANITIZER_ENV "")
 if(YAV_SANITIZE)
   set(dir ${PROJECT_SOURCE_DIR}/cmake/sanitizers)
   set(YAV_SANITIZER_ENV
-    "ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1;LSAN_OPTIONS=suppressions=${dir}/lsan.supp:print_suppressions=0;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1;TSAN_OPTIONS=suppressions=${dir}/tsan.supp:halt_on_error=1:second_deadlock_stack=1")
+    "ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1;LSAN_OPTIONS=suppressions=${dir}/lsan.supp:print_suppressions=0;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1;TSAN_OPTIONS=suppressions=${dir}/tsan.supp:halt_on_error=1:second_deadlock_stack=1:die_after_fork=0")
 endif()
 
 function(yav_add_test)
