@@ -2,12 +2,12 @@
 // (pillars, start age, hidden stems and the luck texts with their lookups). Not a test: figures only.
 // Usage: bench_chart [DATA_DIR]   (the folder of the database files; the program folder by default)
 #include "chart/bazi.h"
-#include "chart/chartlookups.h"
 #include "chart/chartreport.h"
 #include "core/datafiles.h"
 
 #include <chrono>
 #include <cstdio>
+#include <optional>
 #include <string>
 
 using namespace yav;
@@ -29,8 +29,7 @@ double measure(const char* what, long items, F&& work)
 
 int main(int argc, char** argv)
 {
-    if (argc > 1)
-        setDataFolder(std::string(argv[1]) + "/");
+    const db::Databases databases(startupDataFolder(argc > 1 ? argv[1] : ""));
     ChartInput in;
     in.family = "王";
     in.year = "2010";
@@ -38,19 +37,19 @@ int main(int argc, char** argv)
     in.day = "22";
     in.hour = "子 23";
 
-    ChartReport first;
+    std::optional<Outcome<ChartReport>> first;
     measure("one whole report (the first of the process)", 1, [&] {
-        first = BuildChartReport(in);
-        return first.lines.size();
+        first = BuildChartReport(databases, in);
+        return *first ? (*first)->lines.size() : 0;
     });
-    if (first.refused() || !first.error.empty()) {
-        std::fprintf(stderr, "bench_chart: %s%s\n", first.message.c_str(), first.error.c_str());
+    if (!*first) {
+        std::fprintf(stderr, "bench_chart: %s\n", first->reason().text().c_str());
         return 1;
     }
     measure("whole report, 100 times", 100, [&] {
         std::size_t n = 0;
         for (int i = 0; i < 100; ++i)
-            n += BuildChartReport(in).lines.size();
+            n += BuildChartReport(databases, in)->lines.size();
         return n;
     });
     // 10,000 different births: a day apart from 1990-01-01, hours and sexes varied.
@@ -63,10 +62,10 @@ int main(int argc, char** argv)
         }
         return n;
     };
-    measure("ComputeBirthChart (with its 20 lookups)", 10000, [&] { return tenThousandBirths(ComputeBirthChart); });
-    measure("ComputeBirthChart, all in one ChartSession", 10000, [&] {
-        const ChartSession session;
-        return tenThousandBirths(ComputeBirthChart);
+    measure("ComputeBirthChart (with its 20 lookups)", 10000, [&] {
+        return tenThousandBirths([&](int y, int m, int d, int h, const char* sex) {
+            return ComputeBirthChart(databases, y, m, d, h, sex);
+        });
     });
     measure("ComputeBirthPillars (no lookups)", 10000, [&] { return tenThousandBirths(ComputeBirthPillars); });
     return 0;

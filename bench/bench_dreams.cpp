@@ -35,18 +35,16 @@ int main(int argc, char** argv)
     if (!std::getenv("DISPLAY") && !std::getenv("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    if (argc > 1)
-        setDataFolder(argv[1]);
+    const db::Databases databases(startupDataFolder(argc > 1 ? argv[1] : ""));
 
-    std::printf("partial search with unscrambling, median of 50 (a fresh query each time, as the window does):\n");
+    std::printf("partial search with unscrambling, median of 50 (on the window's open file):\n");
     for (const char* text : {"水", "人", "梦见", "蛇"}) {
         std::vector<double> ms;
         int rows = 0;
         std::size_t lines = 0;
         for (int i = 0; i < 50; ++i) {
             const auto t0 = std::chrono::steady_clock::now();
-            db::Query q(ConnStrDream());
-            const auto r = dreams::search(q, text, dreams::SearchMode::Partial);
+            const auto r = dreams::search(databases, text, dreams::SearchMode::Partial).value();
             ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
             rows = r.rows;
             lines = r.lines.size();
@@ -57,7 +55,7 @@ int main(int argc, char** argv)
 
     QElapsedTimer open;
     open.start();
-    TFrmJmqs book;
+    TFrmJmqs book(databases);
     book.show();
     app.processEvents();
     std::printf("browser opens with the whole book: %.1f ms\n", static_cast<double>(open.nsecsElapsed()) / 1e6);

@@ -27,6 +27,7 @@ using Clock = std::chrono::steady_clock;
 namespace {
 
 constexpr int Repeats = 7;
+std::string g_folder; // the data folder, read once
 
 double ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
@@ -75,12 +76,11 @@ Figures measure(const naming::NamingInput& in)
         Clock::time_point firstBatch{};
         naming::ResultList list;
         std::size_t rowsOut = 0;
-        const std::atomic<unsigned char> flag{1};
         // As the worker does: a connection of its own, then the run; the sink does the window's
         // part that is not drawing (the high-score decision and the rows of the full list).
-        auto connection = std::make_shared<db::Connection>(ConnStrCode());
+        db::Connection connection(g_folder + "YavCode.dll");
         const auto runStart = Clock::now();
-        const auto outcome = naming::makeNames(connection, in, flag, [&](std::vector<std::string>&& lines) {
+        const auto outcome = naming::makeNames(connection, in, {}, [&](std::vector<std::string>&& lines) {
             if (firstBatch == Clock::time_point{})
                 firstBatch = Clock::now();
             for (const auto& l : lines)
@@ -158,11 +158,10 @@ ShellFigures shellTimes(const std::string& sql, const std::string& dbPath)
 
 int main(int argc, char** argv)
 {
-    if (argc > 1)
-        setDataFolder(argv[1]);
+    g_folder = startupDataFolder(argc > 1 ? argv[1] : "");
     std::shared_ptr<db::Connection> conn;
     try {
-        conn = std::make_shared<db::Connection>(ConnStrCode());
+        conn = std::make_shared<db::Connection>(g_folder + "YavCode.dll");
         db::Query q(conn);
         q.setSql("select (select count(*) from word), (select count(*) from zh)");
         q.open();
@@ -195,8 +194,7 @@ int main(int argc, char** argv)
     std::printf("%-30s %6s %7s %9s %9s %9s %9s %9s %9s %12s %9s %6s\n", "case", "plans", "rows", "stmt ms",
                 "first9 ms", "+stmt ms", "total ms", "run ms", "peak MiB", "shell .timer", "shell ms", "ratio");
     for (auto& c : cases) {
-        db::Query q(conn);
-        const auto plans = naming::fillCodeList(q, c.input);
+        const auto plans = naming::fillCodeList(*conn, c.input);
         c.input.plans.assign(plans.entries.begin() + 1, plans.entries.end());
         if (c.firstPlanOnly && !c.input.plans.empty())
             c.input.plan = c.input.plans.front();

@@ -25,6 +25,8 @@ using namespace yav;
 
 namespace {
 
+const yav::db::Databases* g_databases = nullptr; // the data folder, read once
+
 struct Case {
     const char* what;
     const char* family;
@@ -46,13 +48,11 @@ std::pair<int, double> expected(const Case& c)
         in.fixedOn = true;
         in.fixedChar = c.fixed;
     }
-    auto conn = std::make_shared<db::Connection>(ConnStrCode());
-    db::Query q(conn);
-    const auto plans = naming::fillCodeList(q, in);
+    db::Connection& code = *g_databases->connection("YavCode.dll");
+    const auto plans = naming::fillCodeList(code, in);
     in.plans.assign(plans.entries.begin() + 1, plans.entries.end());
-    std::atomic<unsigned char> flag{1};
     std::size_t names = 0;
-    const auto outcome = naming::makeNames(conn, in, flag, [&](std::vector<std::string>&& l) { names += l.size(); });
+    const auto outcome = naming::makeNames(code, in, {}, [&](std::vector<std::string>&& l) { names += l.size(); });
     return {static_cast<int>((names + naming::NamesPerRow - 1) / naming::NamesPerRow), outcome.statementSeconds * 1000};
 }
 
@@ -76,9 +76,8 @@ std::pair<double, double> memoryMb()
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    if (argc > 1)
-        setDataFolder(argv[1]);
-    DIzoDuzede::setExitHook([](int) {});
+    const db::Databases databases(startupDataFolder(argc > 1 ? argv[1] : ""));
+    g_databases = &databases;
     const Case cases[] = {
         {"王 双字名 男, all plans", "王", 0, -1, ""},
         {"王 双字名 男, 木", "王", 0, 1, ""},
@@ -89,7 +88,7 @@ int main(int argc, char* argv[])
     std::printf("%-30s %6s %8s %9s %9s %8s %7s\n", "case", "rows", "stmt ms", "first ms", "last ms", "high", "rss MB");
     for (const Case& c : cases) {
         const auto [rows, statement] = expected(c);
-        DIzoDuzede window;
+        DIzoDuzede window(databases, [](int) {});
         auto& u = *window.ui();
         window.show();
         u.Xing->setText(QString::fromUtf8(c.family));

@@ -1,6 +1,6 @@
 #include "almanac/almanacday.h"
 
-#include "core/database.h"
+#include "core/gbk.h"
 
 #include <algorithm>
 #include <map>
@@ -8,16 +8,6 @@
 namespace yav::almanac {
 
 namespace {
-
-std::string_view trimmed(std::string_view s)
-{
-    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
-    while (!s.empty() && blank(s.front()))
-        s.remove_prefix(1);
-    while (!s.empty() && blank(s.back()))
-        s.remove_suffix(1);
-    return s;
-}
 
 // The terms of a 宜 or 忌 text, which the table separates with blanks.
 template <typename F>
@@ -61,9 +51,10 @@ constexpr std::pair<const char*, const char*> ResultLines[] = {
 DayInput readDayInput(std::string_view year, std::string_view month, std::string_view day)
 {
     DayInput in;
-    year = trimmed(year);
-    month = trimmed(month);
-    day = trimmed(day);
+    const std::string y = gbk::trim(year), m = gbk::trim(month), d = gbk::trim(day);
+    year = y;
+    month = m;
+    day = d;
     if (year.empty()) {
         in.message = "请选择年!";
         return in;
@@ -92,20 +83,22 @@ std::string dayStatement(DayNumber day)
     return "select * from huangdao where gn = '" + formatDate(day) + "' limit 1";
 }
 
-std::optional<DayEntry> lookUpDay(db::Query& query, const std::string& typed, DayNumber day)
+Outcome<DayEntry> lookUpDay(const db::Databases& databases, const std::string& typed, DayNumber day)
 {
-    query.close();
-    query.setSql(dayStatement(day));
-    query.open();
-    if (query.isEmpty())
-        return std::nullopt;
-    query.first();
-    DayEntry entry;
-    entry.overview = typed + "  " + std::string(trimmed(query.text("nn")));
-    entry.lines.reserve(std::size(ResultLines));
-    for (const auto& [label, column] : ResultLines)
-        entry.lines.push_back(label + std::string(trimmed(query.text(column))));
-    return entry;
+    return catchDatabase([&]() -> Outcome<DayEntry> {
+        db::Query query(databases.require(DayTable));
+        query.setSql(dayStatement(day));
+        query.open();
+        if (query.isEmpty())
+            return noAnswer("黄历中没有" + formatDate(day) + "这一天。");
+        query.first();
+        DayEntry entry;
+        entry.overview = typed + "  " + gbk::trim(query.text("nn"));
+        entry.lines.reserve(std::size(ResultLines));
+        for (const auto& [label, column] : ResultLines)
+            entry.lines.push_back(label + gbk::trim(query.text(column)));
+        return entry;
+    });
 }
 
 const std::vector<std::string>& glossaryLines()
@@ -150,43 +143,45 @@ const std::vector<std::string>& glossaryLines()
     return lines;
 }
 
-std::vector<std::string> activityList(db::Query& query)
+Outcome<std::vector<std::string>> activityList(const db::Databases& databases)
 {
-    query.close();
-    // huangdao_yi holds every distinct 宜 text with its number of days, which spares a pass over
-    // every day of the table.
-    query.setSql("select yi, days from huangdao_yi");
-    query.open();
-    std::map<std::string, std::int64_t, std::less<>> counts;
-    for (const auto& row : query.rows()) {
-        const std::string yi = db::valueToText(row[0]);
-        const std::int64_t days = db::valueToInteger(row[1]);
-        forEachTerm(yi, [&](std::string_view term) {
-            if (!isActivity(term))
-                return;
-            auto it = counts.find(term);
-            if (it == counts.end())
-                counts.emplace(std::string(term), days);
-            else
-                it->second += days;
-        });
-    }
-    std::vector<std::pair<std::string, std::int64_t>> ranked(counts.begin(), counts.end());
-    // The map is in order of text already, so a stable sort by count keeps ties in that order.
-    std::stable_sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
-    std::vector<std::string> out;
-    out.reserve(ranked.size());
-    for (auto& r : ranked)
-        out.push_back(std::move(r.first));
-    return out;
+    return catchDatabase([&]() -> Outcome<std::vector<std::string>> {
+        db::Query query(databases.require(ActivityTable));
+        // huangdao_yi holds every distinct 宜 text with its number of days, which spares a pass
+        // over every day of the table.
+        query.setSql("select yi, days from huangdao_yi");
+        query.open();
+        std::map<std::string, std::int64_t, std::less<>> counts;
+        for (const auto& row : query.rows()) {
+            const std::string yi = db::valueToText(row[0]);
+            const std::int64_t days = db::valueToInteger(row[1]);
+            forEachTerm(yi, [&](std::string_view term) {
+                if (!isActivity(term))
+                    return;
+                auto it = counts.find(term);
+                if (it == counts.end())
+                    counts.emplace(std::string(term), days);
+                else
+                    it->second += days;
+            });
+        }
+        std::vector<std::pair<std::string, std::int64_t>> ranked(counts.begin(), counts.end());
+        // The map is in order of text already, so a stable sort by count keeps ties in that order.
+        std::stable_sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
+        std::vector<std::string> out;
+        out.reserve(ranked.size());
+        for (auto& r : ranked)
+            out.push_back(std::move(r.first));
+        return out;
+    });
 }
 
 bool isGoodDayFor(std::string_view yi, std::string_view ji, std::string_view activity)
 {
-    activity = trimmed(activity);
-    if (activity.empty() || !isActivity(activity))
+    const std::string term = gbk::trim(activity);
+    if (term.empty() || !isActivity(term))
         return false;
-    return namesTerm(yi, activity) && !namesTerm(ji, activity) && !namesTerm(ji, NothingSuits);
+    return namesTerm(yi, term) && !namesTerm(ji, term) && !namesTerm(ji, NothingSuits);
 }
 
 DayNumber threeMonthsOn(DayNumber from)
@@ -208,25 +203,26 @@ std::string checkSearchRange(DayNumber from, DayNumber to)
     return {};
 }
 
-std::vector<GoodDay> findGoodDays(db::Query& query, std::string_view activity, DayNumber from, DayNumber to)
+Outcome<std::vector<GoodDay>> findGoodDays(const db::Databases& databases, std::string_view activity, DayNumber from,
+                                           DayNumber to)
 {
-    query.close();
-    query.setSql("select gn, nn, yi, ji from huangdao where gn between '" + formatDate(from) + "' and '"
-                 + formatDate(to) + "' order by gn");
-    query.open();
-    std::vector<GoodDay> out;
-    for (const auto& row : query.rows()) {
-        const std::string yi = db::valueToText(row[2]);
-        const std::string ji = db::valueToText(row[3]);
-        if (!isGoodDayFor(yi, ji, activity))
-            continue;
-        const std::string gn = db::valueToText(row[0]);
-        const auto day = parseDate(gn);
-        if (!day)
-            continue; // a key that is no date cannot be shown or opened
-        out.push_back({*day, formatDate(*day) + "  " + std::string(trimmed(db::valueToText(row[1])))});
-    }
-    return out;
+    return catchDatabase([&]() -> Outcome<std::vector<GoodDay>> {
+        db::Statement& st = databases.require(DayTable)
+                                ->cached("select gn, nn, yi, ji from huangdao where gn between ? and ? order by gn");
+        st.bind(1, formatDate(from)).bind(2, formatDate(to));
+        std::vector<GoodDay> out;
+        while (st.step()) {
+            const std::string yi = db::valueToText(st.value(2));
+            const std::string ji = db::valueToText(st.value(3));
+            if (!isGoodDayFor(yi, ji, activity))
+                continue;
+            const auto day = parseDate(db::valueToText(st.value(0)));
+            if (!day)
+                continue; // a key that is no date cannot be shown or opened
+            out.push_back({*day, formatDate(*day) + "  " + gbk::trim(db::valueToText(st.value(1)))});
+        }
+        return out;
+    });
 }
 
 } // namespace yav::almanac

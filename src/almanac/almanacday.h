@@ -3,18 +3,22 @@
 // QorBirth.dll: one row per day, keyed by the date text gn ("yyyy-MM-dd"), with the overview
 // text nn and the nine texts the almanac window lists. The windows and yavname-cli show the
 // lines built here.
+#include "core/databases.h"
 #include "core/dates.h"
+#include "core/outcome.h"
 
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-namespace yav::db {
-class Query;
-}
-
 namespace yav::almanac {
+
+// The almanac's view of one row per day, and the view of every distinct 宜 text with its days.
+inline constexpr db::TableColumns DayColumns[] = {{"huangdao", "gn nn suici tszf wuhang cong pzbj jsyq yi xsyq ji"}};
+inline constexpr db::TableColumns ActivityColumns[] = {{"huangdao_yi", "yi days"}};
+inline constexpr db::Tables DayTable{"QorBirth.dll", DayColumns};
+inline constexpr db::Tables ActivityTable{"QorBirth.dll", ActivityColumns};
 
 // The date typed into the year, month and day lists, checked as the look-up button checks it.
 struct DayInput {
@@ -35,9 +39,9 @@ struct DayEntry {
     std::string overview;
     std::vector<std::string> lines;
 };
-// Runs the day's statement on the query; no value when the table has no row for the day.
-// Database failures come through as db::Error.
-std::optional<DayEntry> lookUpDay(db::Query& query, const std::string& typed, DayNumber day);
+// Runs the day's statement; NoAnswer when the table has no row for the day, a database reason
+// when it cannot be read.
+Outcome<DayEntry> lookUpDay(const db::Databases& databases, const std::string& typed, DayNumber day);
 
 // The glossary of almanac terms the window shows beside the results.
 const std::vector<std::string>& glossaryLines();
@@ -49,7 +53,7 @@ inline constexpr int MaxSearchDays = 366;
 
 // Every activity named in the 宜 column of the table, the most frequent first (ties in the order
 // of their text), counted from huangdao_yi (each distinct 宜 text with its number of days). The words that name no activity (馀事勿取, 诸事不宜, 无) are left out.
-std::vector<std::string> activityList(db::Query& query);
+Outcome<std::vector<std::string>> activityList(const db::Databases& databases);
 
 // Whether a day is good for the activity: its 宜 (terms separated by blanks) names it and its 忌
 // neither names it nor says 诸事不宜.
@@ -68,6 +72,7 @@ struct GoodDay {
 };
 // Every day from `from` to `to` (inclusive) that is good for the activity, in date order. The
 // caller has checked the range.
-std::vector<GoodDay> findGoodDays(db::Query& query, std::string_view activity, DayNumber from, DayNumber to);
+Outcome<std::vector<GoodDay>> findGoodDays(const db::Databases& databases, std::string_view activity, DayNumber from,
+                                           DayNumber to);
 
 } // namespace yav::almanac

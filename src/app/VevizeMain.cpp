@@ -19,9 +19,9 @@
 #include "windows/toolbox/Unt_sjcs.h"
 #include "windows/toolbox/Untonteher.h"
 
-#include "core/database.h"
 #include "core/datafiles.h"
 #include "core/gbk.h"
+#include "core/numbers.h"
 #include "gui/fonts.h"
 #include "gui/messages.h"
 #include "gui/printtext.h"
@@ -29,7 +29,7 @@
 #include "gui/savetext.h"
 #include "gui/widgets.h"
 #include "naming/lookups.h"
-#include "windows/naming/namingthread.h"
+#include "naming/namingrun.h"
 #include "naming/plans.h"
 #include "gui/support.h"
 
@@ -64,8 +64,6 @@ using namespace yav;
 
 namespace {
 
-std::function<void(int)> g_exitHook = [](int code) { std::_Exit(code); };
-
 const char* const IntroText =
     "姓名是父母送给小孩的第一件珍贵礼物，它将伴随孩子走过一生。一个好名字，读来响亮上口，"
     "写来端正大方，寓意美好而不落俗套，既寄托着父母的期望，也是孩子留给别人的第一印象。\n\n"
@@ -79,7 +77,8 @@ const char* const IntroText =
     "点击“开始取名”，软件便会列出大量评分较高的名字供您挑选；双击左边列表中的名字，"
     "即可查看该名字的详细分析。";
 
-// The introduction is broken to the width of a row of names (six columns of 16 bytes).
+// The introduction is broken a little short of a row of names (six columns of 16 bytes), so
+// that it fits the list's width whatever the face.
 constexpr std::size_t IntroLineBytes = 90;
 
 // Toolbar, in its order. Buttons whose windows are not part of this build yet carry no action.
@@ -163,22 +162,16 @@ const std::vector<DIzoDuzede::Menu>& DIzoDuzede::menus()
 
 namespace {
 
-bool isWholeNumber(const QString& text)
-{
-    bool ok = false;
-    text.toLongLong(&ok);
-    return ok;
-}
+bool isWholeNumber(const QString& text) { return wholeNumber(us(text)).has_value(); }
 
 // The plan list and the run are computed from the strokes of the family name and of the fixed
 // character (when it takes part): a character without a stroke count is refused with a message
-// that names it, rather than counted as 0. Database errors are passed on.
-bool namesHaveStrokes(db::Query& query, const naming::NamingInput& in)
+// that names it, rather than counted as 0. Database errors are thrown.
+bool namesHaveStrokes(db::Connection& code, const naming::NamingInput& in)
 {
-    std::string message = checkNameStrokes(query, "姓氏", in.family);
+    std::string message = checkNameStrokes(code, "姓氏", in.family);
     if (message.empty() && in.fixedOn && !in.singleName)
-        message = checkNameStrokes(query, "固定字", in.fixedChar);
-    query.close();
+        message = checkNameStrokes(code, "固定字", in.fixedChar);
     if (message.empty())
         return true;
     ShowInfo(qs(message));
@@ -187,15 +180,19 @@ bool namesHaveStrokes(db::Query& query, const naming::NamingInput& in)
 
 } // namespace
 
-DIzoDuzede::DIzoDuzede(QWidget* parent)
+DIzoDuzede::DIzoDuzede(db::Databases databases, EndProcess endProcess, QWidget* parent)
     : QMainWindow(parent)
     , m_ui(std::make_unique<Ui::DIzoDuzede>())
+    , m_databases(std::move(databases))
+    , m_endProcess(std::move(endProcess))
 {
     initResources();
     m_ui->setupUi(this);
     setFont(fonts::song(12));
     resize(800, 600);
 
+    // The high-score bar's default is the result list's own.
+    m_ui->Sorcss->setText(QString::number(naming::HighScoreBarDefault));
     m_ui->Gudingzi->setValidator(new GbkLengthValidator(2, m_ui->Gudingzi));
     m_ui->ListBox1->setFont(fonts::song(12, true));
     m_ui->ListBox1->setStyleSheet(QStringLiteral("QListWidget { color: red; } QListWidget::item { height: 15px; }"));
@@ -265,22 +262,20 @@ void DIzoDuzede::N1Click()
 
 DIzoDuzede::~DIzoDuzede()
 {
-    // A run still going on is stopped and waited for before the window goes.
+    // A run still going on is cancelled and waited for before the window goes.
     stopRun();
 }
 
-void DIzoDuzede::setExitHook(std::function<void(int)> hook) { g_exitHook = std::move(hook); }
+void DIzoDuzede::endAtOnce(int status) { std::_Exit(status); }
 
 void DIzoDuzede::FormCreate()
 {
     try {
-        m_connection = std::make_shared<db::Connection>(ConnStrCode());
+        m_databases.connection("YavCode.dll");
     } catch (const db::Error& e) {
-        // The window opens all the same; lookups then find nothing.
-        ShowError(qs(e.what()), this);
+        // The window opens all the same; every lookup then says why it cannot answer.
+        showReason(reasonOf(e), this);
     }
-    ADOTem = std::make_unique<db::Query>(m_connection);
-    ADOFenxi = std::make_unique<db::Query>(m_connection);
 }
 
 void DIzoDuzede::buildToolbar()
@@ -376,8 +371,7 @@ void DIzoDuzede::showEvent(QShowEvent* event)
     QMainWindow::showEvent(event);
     if (!m_centred) {
         m_centred = true;
-        if (QScreen* s = screen())
-            move(s->availableGeometry().center() - rect().center());
+        centreOnScreen(this);
     }
 }
 
@@ -398,9 +392,12 @@ void DIzoDuzede::route(const Route& r)
         openOmen(r.omenHeading, r.omen);
 }
 
-int DIzoDuzede::GetStrokes(const std::string& ch) { return strokesOn(*ADOTem, ch); }
+int DIzoDuzede::GetStrokes(const std::string& ch) { return strokesOn(*m_databases.connection("YavCode.dll"), ch); }
 
-std::string DIzoDuzede::GetWuhang(const std::string& ch) { return wuhangOn(*ADOTem, ch); }
+std::string DIzoDuzede::GetWuhang(const std::string& ch)
+{
+    return wuhangOn(*m_databases.connection("YavCode.dll"), ch);
+}
 
 // --- input handlers -------------------------------------------------------------------------
 
@@ -412,12 +409,12 @@ void DIzoDuzede::refill()
     if (!checkGbkText(family, QStringLiteral("姓氏")) || !checkGbkText(m_ui->Gudingzi->text(), QStringLiteral("固定字")))
         return;
     try {
-        if (!namesHaveStrokes(*ADOTem, namingInput()))
+        if (!namesHaveStrokes(*m_databases.require(CharacterTables), namingInput()))
             return;
         FillCodeList(us(family));
     } catch (const db::Error& e) {
         // The list keeps what it had; the user sees why.
-        ShowError(qs(e.what()), this);
+        showReason(reasonOf(e), this);
     }
 }
 
@@ -426,7 +423,7 @@ void DIzoDuzede::FillCodeList(const std::string& family)
     naming::NamingInput input = namingInput();
     input.family = family;
     // Everything is read before the list changes, so a failure leaves the old entries.
-    const naming::PlanList list = naming::fillCodeList(*ADOTem, input);
+    const naming::PlanList list = naming::fillCodeList(*m_databases.connection("YavCode.dll"), input);
     NameForm = list.nameForm;
     m_ui->CBCode->clear();
     for (const auto& entry : list.entries)
@@ -447,10 +444,7 @@ naming::NamingInput DIzoDuzede::namingInput() const
     in.fixedChar = gbk::trim(us(m_ui->Gudingzi->text()));
     if (m_ui->CBFeeXX->isChecked()) {
         // Leaving the field turns any other text into a number, so only a whole number counts.
-        bool ok = false;
-        const qlonglong minimum = m_ui->ZuidiFee->text().trimmed().toLongLong(&ok);
-        if (ok)
-            in.minScore = minimum;
+        in.minScore = wholeNumber(us(m_ui->ZuidiFee->text().trimmed()));
     }
     in.plan = gbk::trim(us(m_ui->CBCode->currentText()));
     for (int i = 1; i < m_ui->CBCode->count(); ++i)
@@ -490,7 +484,7 @@ void DIzoDuzede::SorcssExit()
 {
     const QString t = m_ui->Sorcss->text().trimmed();
     if (!t.isEmpty() && !isWholeNumber(t))
-        m_ui->Sorcss->setText(QStringLiteral("95"));
+        m_ui->Sorcss->setText(QString::number(naming::HighScoreBarFallback));
 }
 
 // --- naming run and result list ------------------------------------------------------------
@@ -509,57 +503,51 @@ void DIzoDuzede::RzBitBtn1Click()
         return;
     }
     try {
-        if (!namesHaveStrokes(*ADOTem, input))
+        if (!namesHaveStrokes(*m_databases.require(CharacterTables), input))
             return;
     } catch (const db::Error& e) {
-        ShowError(qs(e.what()), this);
+        showReason(reasonOf(e), this);
         return;
     }
     m_ui->MemoSuccess->clear();
     m_ui->ListBox1->clear();
     m_pendingHigh.clear();
     m_rows.reset();
-    // Raised here rather than by the worker, so that a stop pressed right after the start holds.
-    RunFlag = 1;
     const quint64 run = ++m_runId;
-    m_thread = std::make_unique<TMythread>(std::move(input), ConnStrCode(), RunFlag);
-    connect(m_thread.get(), &TMythread::namesReady, this, [this, run] {
-        if (run == m_runId)
-            takeNames();
+    // The worker's notice comes on its own thread; it becomes a call on this one, which a window
+    // already gone never receives (the run goes with the window and waits for its worker).
+    m_run = std::make_unique<naming::NamingRun>(m_databases.fresh(), std::move(input), [this, run] {
+        QMetaObject::invokeMethod(this, [this, run] { takeNames(run); }, Qt::QueuedConnection);
     });
-    connect(m_thread.get(), &TMythread::runEnded, this, [this, run](int rows, const QString& error) {
-        if (run == m_runId)
-            runEnded(rows, error);
-    });
-    m_thread->start();
 }
 
 void DIzoDuzede::RzBitBtn2Click()
 {
     // Names made ahead of the screen are dropped at the next take (see naming/handover.h).
     m_ui->RzBitBtn2->setEnabled(false);
-    RunFlag = 0;
+    if (m_run)
+        m_run->requestStop();
     m_ui->RzBitBtn2->setEnabled(true);
 }
 
 void DIzoDuzede::stopRun()
 {
-    if (!m_thread)
-        return;
-    RunFlag = 0;
-    m_thread.reset(); // wakes the worker and waits for it
+    m_run.reset(); // cancels the worker and waits for it
 }
 
-void DIzoDuzede::takeNames()
+void DIzoDuzede::takeNames(quint64 run)
 {
-    if (!m_thread)
-        return;
-    auto batch = m_thread->take(NamesPerTake);
+    if (!m_run || run != m_runId)
+        return; // a notice of an earlier run
+    auto batch = m_run->take(NamesPerTake);
     OutputName(batch.lines);
     // What is left waits for the next turn of the event loop, so the lists show their progress and
     // the stop button is heard between batches.
-    if (batch.more)
-        QMetaObject::invokeMethod(this, &DIzoDuzede::takeNames, Qt::QueuedConnection);
+    if (batch.more) {
+        QMetaObject::invokeMethod(this, [this, run] { takeNames(run); }, Qt::QueuedConnection);
+        return;
+    }
+    runEnded();
 }
 
 void DIzoDuzede::OutputName(const std::vector<std::string>& lines)
@@ -593,21 +581,18 @@ void DIzoDuzede::flushHighNames()
     m_ui->ListBox1->doItemsLayout();
 }
 
-void DIzoDuzede::runEnded(int, const QString& error)
+void DIzoDuzede::runEnded()
 {
-    // Names still waiting in the hand-over come before the end.
-    while (m_thread) {
-        auto batch = m_thread->take(std::numeric_limits<std::size_t>::max());
-        OutputName(batch.lines);
-        if (!batch.more)
-            break;
-    }
+    // Given once, when the worker has ended and every name it left has been taken.
+    const auto end = m_run->takeEnd();
+    if (!end)
+        return;
     flushHighNames();
     // The last, shorter row belongs to the list as well.
     if (auto row = m_rows.finish())
         appendFullRows({qs(*row)});
-    if (!error.isEmpty())
-        ShowError(QStringLiteral("取名失败：") + error, this);
+    if (!*end)
+        showReason(end->reason(), this);
 }
 
 void DIzoDuzede::appendFullRows(const QStringList& rows)
@@ -690,7 +675,7 @@ void DIzoDuzede::N49Click() { ShowInfo(QStringLiteral("感谢你的使用,软件
 
 void DIzoDuzede::showAnalysis(const QString& given)
 {
-    ShowNameAnalysis(this, m_ui->Xing->text().trimmed(), m_ui->CBsex->currentText().trimmed(),
+    ShowNameAnalysis(this, m_databases, m_ui->Xing->text().trimmed(), m_ui->CBsex->currentText().trimmed(),
                      m_ui->SYear->currentText(), m_ui->SMonth->currentText(), m_ui->Sday->currentText(),
                      m_ui->Shour->currentText(), m_ui->CBFen->currentText(), m_ui->ComDate->currentIndex(), given);
 }
@@ -719,23 +704,17 @@ void DIzoDuzede::RzToolButton2Click()
     in.day = us(m_ui->Sday->currentText());
     in.hour = us(m_ui->Shour->currentText());
     in.minute = us(m_ui->CBFen->currentText());
-    const ChartReport r = BuildChartReport(in);
-    if (r.refused()) {
-        // Nothing changes: the last report stays in REbazi.
-        ShowInfo(qs(r.message));
-        if (gbk::trim(in.family).empty())
+    const Outcome<ChartReport> r = BuildChartReport(m_databases, in);
+    // A report cut short by its bone-weight tables keeps the lines written before them in REbazi;
+    // anything else that fails leaves the last report there.
+    if (const ChartReport* report = r ? &*r : r.partial()) {
+        m_ui->REbazi->setPlainText(joinLines(report->lines));
+        LunarBirthYear = qs(report->lunarBirthYear);
+    }
+    if (!r) {
+        showReason(r.reason(), this);
+        if (!r.reason().isDatabase() && gbk::trim(in.family).empty())
             m_ui->Xing->setFocus();
-        return;
-    }
-    if (r.lines.empty()) {
-        ShowError(QStringLiteral("八字数据无法读取，八字分析未能完成：\n") + qs(r.error), this);
-        return;
-    }
-    m_ui->REbazi->setPlainText(joinLines(r.lines));
-    LunarBirthYear = qs(r.lunarBirthYear);
-    if (!r.error.empty()) {
-        // REbazi keeps the lines written before the failure.
-        ShowError(QStringLiteral("称骨数据无法读取，八字分析未能完成：\n") + qs(r.error), this);
         return;
     }
     ShowTextWindow(m_ui->REbazi->toPlainText(), QStringLiteral("您的八字分析结果..."));
@@ -743,25 +722,25 @@ void DIzoDuzede::RzToolButton2Click()
 
 void DIzoDuzede::N41Click() { showPerpetualCalendar(this); }
 
-void DIzoDuzede::N24Click() { showHuangdao(this, today()); }
+void DIzoDuzede::N24Click() { showHuangdao(this, m_databases, today()); }
 
-void DIzoDuzede::N27Click() { showDreamWindow(this); }
+void DIzoDuzede::N27Click() { showDreamWindow(this, m_databases); }
 
-void DIzoDuzede::N28Click() { showDreamBook(this); }
+void DIzoDuzede::N28Click() { showDreamBook(this, m_databases); }
 
 // Toolbox readings of name numerology.
 void DIzoDuzede::RzToolButton4Click()
 {
     showWuxingQuery(this, [this](const std::string& ch) { return GetWuhang(ch); });
 }
-void DIzoDuzede::N37Click() { showMobileReading(this); }
-void DIzoDuzede::QQ1Click() { showQQReading(this); }
-void DIzoDuzede::N38Click() { showAnyNumberReading(this); }
+void DIzoDuzede::N37Click() { showMobileReading(this, m_databases); }
+void DIzoDuzede::QQ1Click() { showQQReading(this, m_databases); }
+void DIzoDuzede::N38Click() { showAnyNumberReading(this, m_databases); }
 void DIzoDuzede::N39Click() { showNetNameReading(this); }
 
-void DIzoDuzede::N25Click() { showJiri(this); }
+void DIzoDuzede::N25Click() { showJiri(this, m_databases); }
 
-void DIzoDuzede::openArticle(const char* key) { ShowArticle(QString::fromUtf8(key)); }
+void DIzoDuzede::openArticle(const char* key) { ShowArticle(m_databases, QString::fromUtf8(key)); }
 
 void DIzoDuzede::openOmen(const char* heading, int number) { ShowOmen(QString::fromUtf8(heading), number); }
 
@@ -773,16 +752,12 @@ void DIzoDuzede::N48Click() { showAbout(this); }
 
 void DIzoDuzede::ShutDownApp()
 {
-    // Ask the event loop to end, then end the process at once: a naming run still going on is
-    // cut off, nothing is waited for, and every failure here is ignored.
-    if (ADOFenxi)
-        ADOFenxi->close();
-    if (ADOTem)
-        ADOTem->close();
-    ADOFenxi.reset();
-    ADOTem.reset();
-    m_connection.reset();
+    // Ask the event loop to end, then end the process: a naming run still going on is cut off
+    // (its statement cancelled), and every failure here is ignored. The window stays usable
+    // should the process go on (as it does under test).
+    stopRun();
+    ++m_runId;
     QCoreApplication::quit();
     QFile::remove(qs(programFolder()) + QStringLiteral("Pelinda.ldb"));
-    g_exitHook(0);
+    m_endProcess(0);
 }

@@ -1,12 +1,12 @@
 #pragma once
-// The main window: naming inputs, the two result lists, toolbar, menu and status bar. It owns
-// the main database connection and the workbench's two queries.
+// The main window: naming inputs, the two result lists, toolbar, menu and status bar. It holds the
+// program's database files (handed on to every window it opens) and the naming run.
+#include "core/databases.h"
 #include "naming/resultlist.h"
 
 #include <QMainWindow>
 #include <QStringList>
 
-#include <atomic>
 #include <functional>
 #include <memory>
 #include <string>
@@ -16,29 +16,32 @@ namespace Ui {
 class DIzoDuzede;
 }
 class QPrinter;
-class TMythread;
 namespace yav::naming {
 struct NamingInput;
-}
-namespace yav::db {
-class Connection;
-class Query;
-} // namespace yav::db
+class NamingRun;
+} // namespace yav::naming
 
 class DIzoDuzede : public QMainWindow {
     Q_OBJECT
 public:
-    explicit DIzoDuzede(QWidget* parent = nullptr);
+    // How the program ends once the window has done its part: at once, whatever still runs.
+    using EndProcess = std::function<void(int status)>;
+    static void endAtOnce(int status);
+
+    // The window reads the database files through `databases` and hands them to the windows it
+    // opens. `endProcess` is what ShutDownApp does last (tests pass one that only records).
+    explicit DIzoDuzede(yav::db::Databases databases, EndProcess endProcess = &DIzoDuzede::endAtOnce,
+                        QWidget* parent = nullptr);
     ~DIzoDuzede() override;
 
-    // Character lookups on the window's query (see naming/lookups.h).
+    // Character lookups on the window's connection to YavCode.dll (see naming/lookups.h);
+    // database errors are thrown (db::Error).
     int GetStrokes(const std::string& ch);
     std::string GetWuhang(const std::string& ch);
 
-    // Ends the program: closes the queries and the connection, removes the stale lock file and
-    // ends the process at once. Tests replace the last step.
+    // Ends the program: stops a naming run, asks the event loop to end, removes the stale lock
+    // file and ends the process (endProcess).
     void ShutDownApp();
-    static void setExitHook(std::function<void(int)> hook);
 
     // One entry of the toolbar or the main menu.
     struct Route {
@@ -93,9 +96,9 @@ private:
     void RzBitBtn1Click();
     void RzBitBtn2Click();
     void stopRun();
-    void takeNames();
+    void takeNames(quint64 run);
     void OutputName(const std::vector<std::string>& lines);
-    void runEnded(int rows, const QString& error);
+    void runEnded();
     void appendFullRows(const QStringList& rows);
     void flushHighNames();
     void Button4Click();
@@ -132,15 +135,13 @@ private:
     void N48Click();
 
     std::unique_ptr<Ui::DIzoDuzede> m_ui;
-    std::shared_ptr<yav::db::Connection> m_connection; // ADOConnection1
-    std::unique_ptr<yav::db::Query> ADOTem;
-    std::unique_ptr<yav::db::Query> ADOFenxi;
+    const yav::db::Databases m_databases; // ADOConnection1 and the files of every other window
+    const EndProcess m_endProcess;
     bool m_centred = false;
 
     int NameForm = 12;
-    std::atomic<unsigned char> RunFlag{0};
-    std::unique_ptr<TMythread> m_thread; // the worker of the latest run, kept until the next start
-    quint64 m_runId = 0;                 // names of earlier runs still on their way are dropped
+    std::unique_ptr<yav::naming::NamingRun> m_run; // the latest run, kept until the next start
+    quint64 m_runId = 0;                           // names of earlier runs still on their way are dropped
     yav::naming::ResultList m_rows;      // RowText and RowCount of the full list
     QStringList m_pendingHigh;           // high-score names not yet in the list
     // Lines taken from the worker per turn of the event loop: a few hundred rows of the full list.

@@ -28,8 +28,8 @@ int main(int argc, char* argv[])
                                         QStringLiteral("DIR"));
     parser.addOption(dataOption);
     parser.process(app);
-    if (parser.isSet(dataOption))
-        yav::setDataFolder(parser.value(dataOption).toStdString());
+    // The data folder is read here, once; every window gets its files from the main window.
+    const yav::db::Databases databases(yav::startupDataFolder(parser.value(dataOption).toStdString()));
 
     // Qt's own dialogs (save, page setup, print) speak Chinese like the rest of the program. A
     // missing translation leaves them in English; nothing else depends on it.
@@ -38,7 +38,7 @@ int main(int argc, char* argv[])
         QApplication::installTranslator(&qtChinese);
     // Dates travel as "yyyy-MM-dd" texts inside the program only (see core/dates.h); the
     // desktop's own date and time settings are left alone.
-    DIzoDuzede window;
+    DIzoDuzede window(databases);
     window.show();
     return app.exec();
 }

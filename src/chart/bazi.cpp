@@ -3,6 +3,7 @@
 #include "chart/chartlookups.h"
 #include "calendar/hxCalendar.h"
 #include "core/dates.h"
+#include "core/elements.h"
 #include "core/gbk.h"
 
 #include <cstdio>
@@ -126,19 +127,19 @@ std::optional<BirthChart> ComputeBirthPillars(int year, int month, int day, int 
     return c;
 }
 
-std::optional<BirthChart> ComputeBirthChart(int year, int month, int day, int hour, std::string_view sex)
+std::optional<BirthChart> ComputeBirthChart(const db::Databases& databases, int year, int month, int day, int hour,
+                                           std::string_view sex)
 {
     std::optional<BirthChart> c = ComputeBirthPillars(year, month, day, hour, sex);
     if (!c)
         return c;
-    const ChartSession session;
     const int step = c->backward ? -1 : 1;
     c->luckNayin = "纳音：";
     c->luckGods = "十神：";
     for (int k = 0; k < 10; ++k) {
         const std::string s = stem(c->monthStemIndex + step * k);
-        c->luckNayin += NayinOf(s + branch(c->monthBranchIndex + step * k)) + " ";
-        c->luckGods += TenGodOf(c->dayStem + s) + "   ";
+        c->luckNayin += NayinOf(databases, s + branch(c->monthBranchIndex + step * k)) + " ";
+        c->luckGods += TenGodOf(databases, c->dayStem + s) + "   ";
     }
     return c;
 }
@@ -152,7 +153,7 @@ std::string shortestNumber(double value)
 
 ElementCount CountElements(std::string_view elementLine)
 {
-    static constexpr std::string_view Elements[5] = {"金", "木", "水", "火", "土"};
+    const auto& Elements = ElementWords;
     // Byte positions (from 0) of the eight element words when every lookup gave one.
     static constexpr std::size_t Positions[8] = {0, 2, 7, 9, 14, 16, 21, 23};
     ElementCount r;

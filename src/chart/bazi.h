@@ -4,6 +4,8 @@
 // first ten pillars, and the count of the five elements with the favourable element.
 //
 // Stems and branches are indexed as StemNames (甲 = 0) and BranchNames (子 = 0) of hxCalendar.h.
+#include "core/databases.h"
+
 #include <array>
 #include <optional>
 #include <string>
@@ -48,7 +50,8 @@ bool IsSectionalTerm(std::string_view name);
 // when the date does not exist or the hour lies outside 0..23 (the caller shows ChartDateMessage).
 // The sound elements and ten gods of the luck pillars are looked up in Tgcode.dll; a failed
 // lookup leaves its part empty.
-std::optional<BirthChart> ComputeBirthChart(int year, int month, int day, int hour, std::string_view sex);
+std::optional<BirthChart> ComputeBirthChart(const db::Databases& databases, int year, int month, int day, int hour,
+                                           std::string_view sex);
 
 // The chart without the two luck texts that need the database (luckNayin and luckGods stay empty).
 std::optional<BirthChart> ComputeBirthPillars(int year, int month, int day, int hour, std::string_view sex);

@@ -2,20 +2,9 @@
 
 #include "calendar/hxCalendar.h"
 #include "core/gbk.h"
-
-#include <charconv>
+#include "core/numbers.h"
 
 namespace yav {
-
-std::optional<int> digitsValue(const std::string& text)
-{
-    int value = 0;
-    const char* end = text.data() + text.size();
-    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    if (text.empty() || text.front() == '-' || ec != std::errc() || ptr != end)
-        return std::nullopt;
-    return value;
-}
 
 std::string missingBirthField(const std::string& year, const std::string& month, const std::string& day,
                               const std::string& hour)
@@ -42,7 +31,8 @@ std::optional<DayNumber> birthSolarDay(int calendar, const std::string& yearText
     const std::string month = gbk::trim(monthText);
     const std::string day = gbk::trim(dayText);
     if (calendar != 0) {
-        const auto y = digitsValue(year), m = digitsValue(month), d = digitsValue(day);
+        // Digits only: the fields hold years, months and days as the lists write them ("07").
+        const auto y = wholeInt(year, Sign::None), m = wholeInt(month, Sign::None), d = wholeInt(day, Sign::None);
         if (y && m && d) {
             // LunarToSolar refuses what is not a date of its table (months and days below 1 too).
             const DayNumber n = LunarToSolar(LunarDate{*y, *m, *d, false});

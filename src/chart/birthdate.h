@@ -8,9 +8,6 @@
 
 namespace yav {
 
-// A whole number written in digits only ("07", "2010"); nullopt for anything else.
-std::optional<int> digitsValue(const std::string& text);
-
 // The message for the first of year, month, day and hour that is empty (trimmed), in the
 // windows' order; empty when all are given.
 std::string missingBirthField(const std::string& year, const std::string& month, const std::string& day,

@@ -1,9 +1,6 @@
 #include "chart/boneweight.h"
 
 #include "chart/bazi.h"
-#include "chart/chartlookups.h"
-#include "core/database.h"
-#include "core/datafiles.h"
 #include "core/gbk.h"
 
 namespace yav {
@@ -18,48 +15,52 @@ std::string BoneWeightKey(double total)
     return text.substr(0, 1) + text.substr(2, 1);
 }
 
-std::string BoneWeightLine(std::string_view yearText, std::string_view monthText, std::string_view dayText,
-                           std::string_view hourText, int mode)
+std::string BoneWeightLine(const db::Databases& databases, std::string_view yearText, std::string_view monthText,
+                           std::string_view dayText, std::string_view hourText, int mode)
 {
-    db::Query q = chartQuery(ConnStrDream());
+    // A missing file, table or column throws here and ends the reading.
+    db::Connection& dream = *databases.require(BoneTables);
     double total = 0;
     const struct {
         const char* sql;
         std::string_view key;
     } parts[] = {
-        {"Select weight from chenggu1 where year =", yearText},
-        {"Select weight from chenggu2 where month2 =", monthText},
-        {"Select weight from chenggu3 where day2 =", dayText},
-        {"Select weight from chenggu4 where time =", hourText},
+        {"select weight from chenggu1 where year = ?", yearText},
+        {"select weight from chenggu2 where month2 = ?", monthText},
+        {"select weight from chenggu3 where day2 = ?", dayText},
+        {"select weight from chenggu4 where time = ?", hourText},
     };
     for (const auto& p : parts) {
-        q.close();
-        q.setSql(p.sql + db::quote(p.key));
-        q.open(); // a missing file or table throws and ends the reading
-        if (!q.isEmpty()) {
-            q.first();
-            total += q.real(0);
-        }
+        db::Statement& st = dream.cached(p.sql);
+        st.bind(1, p.key);
+        if (st.step())
+            total += db::valueToReal(st.value(0));
+        st.reset();
     }
     const std::string key = BoneWeightKey(total);
-    q.close();
-    q.setSql("Select content,content2 from chenggu where weight =" + db::quote(key));
-    q.open();
-    if (q.isEmpty())
+    db::Statement& st = dream.cached("select content, content2 from chenggu where weight = ?");
+    st.bind(1, key);
+    if (!st.step())
         return {};
-    q.first();
+    std::string line;
     switch (mode) {
     case 0:
         if (key.size() > 1 && key[1] == '0')
-            return "你的骨重为：" + key.substr(0, 1) + "两";
-        return "你的骨重为：" + key.substr(0, 1) + "两" + key.substr(1, 1) + "钱";
+            line = "你的骨重为：" + key.substr(0, 1) + "两";
+        else
+            line = "你的骨重为：" + key.substr(0, 1) + "两" + key.substr(1, 1) + "钱";
+        break;
     case 1:
-        return "骨重诗评：" + gbk::trim(q.text(0));
+        line = "骨重诗评：" + gbk::trim(db::valueToText(st.value(0)));
+        break;
     case 2:
-        return "骨重解评：" + gbk::trim(q.text(1));
+        line = "骨重解评：" + gbk::trim(db::valueToText(st.value(1)));
+        break;
     default:
-        return {};
+        break;
     }
+    st.reset();
+    return line;
 }
 
 } // namespace yav

@@ -1,10 +1,20 @@
 #pragma once
 // The bone-weight fortune (称骨算命): the weights of the lunar year, month, day and the birth hour
 // in dream.dll, added up, select a verse and its explanation.
+#include "core/databases.h"
+
 #include <string>
 #include <string_view>
 
 namespace yav {
+
+// The bone-weight tables of dream.dll: the weights of year, month, day and hour, and the verses.
+inline constexpr db::TableColumns BoneColumns[] = {{"chenggu", "weight content content2"},
+                                                   {"chenggu1", "year weight"},
+                                                   {"chenggu2", "month2 weight"},
+                                                   {"chenggu3", "day2 weight"},
+                                                   {"chenggu4", "time weight"}};
+inline constexpr db::Tables BoneTables{"dream.dll", BoneColumns};
 
 // The key of a weight total in table chenggu: 两 then 钱, any further decimal dropped (4.3 -> 43,
 // 5 -> 50, 4.25 -> 42).
@@ -14,7 +24,7 @@ std::string BoneWeightKey(double total);
 // line (骨重解评：…); other modes and totals without a verse give empty text. The texts are the
 // decimal lunar year, month and day and the clock hour. Throws db::Error, naming the failure, when
 // dream.dll or one of its chenggu tables cannot be read.
-std::string BoneWeightLine(std::string_view yearText, std::string_view monthText, std::string_view dayText,
-                           std::string_view hourText, int mode);
+std::string BoneWeightLine(const db::Databases& databases, std::string_view yearText, std::string_view monthText,
+                           std::string_view dayText, std::string_view hourText, int mode);
 
 } // namespace yav

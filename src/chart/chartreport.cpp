@@ -7,12 +7,10 @@
 #include "chart/chartlookups.h"
 #include "calendar/hxCalendar.h"
 #include "calendar/starsign.h"
-#include "core/database.h"
-#include "core/datafiles.h"
 #include "core/dates.h"
 #include "core/gbk.h"
+#include "core/numbers.h"
 
-#include <charconv>
 #include <optional>
 
 namespace yav {
@@ -21,6 +19,8 @@ namespace {
 constexpr std::string_view Gap = "   ";         // between cells
 constexpr std::string_view Label = "      ";     // the width of a label such as 流年：
 constexpr std::string_view NoFirstCell = "             "; // a label and a missing first cell
+
+using Lines = std::vector<std::string>;
 
 std::string firstInputMessage(const ChartInput& in)
 {
@@ -33,6 +33,174 @@ std::string firstInputMessage(const ChartInput& in)
 std::string hourTextOf(const std::string& item)
 {
     return gbk::trim(gbk::cut(gbk::trim(item), 3, 2).text);
+}
+
+// Everything the sections read: the inputs, the birth dates, the chart and the lookups.
+struct Context {
+    const db::Databases& databases;
+    const ChartInput& in;
+    DayNumber solar;
+    Ymd ymd;
+    LunarDate lunar;
+    std::string hourText;
+    int hour;
+    int currentYear;
+    BirthChart chart;
+    std::string elements; // the element line of the four pillars
+};
+
+// Birth dates, age, animal and star sign.
+void personSection(const Context& x, Lines& out)
+{
+    const std::string dateText = formatDate(x.solar);
+    const std::string yearText = YearGanzhiText(x.lunar.year - 1864);
+    out.push_back("姓氏：" + gbk::trim(x.in.family));
+    out.push_back("年龄：" + std::to_string(x.currentYear - x.ymd.year) + "岁");
+    out.push_back("您出生公历：" + dateText.substr(0, 4) + "年" + dateText.substr(5, 2) + "月" + dateText.substr(8, 2)
+                  + "日" + x.hourText + "点" + x.in.minute + "分");
+    out.push_back("农历：" + yearText + LunarMonthName(x.lunar.month, x.lunar.isLeap) + LunarDayName(x.lunar.day));
+    out.push_back("属相：" + gbk::cut(gbk::trim(yearText), 5, 2).text);
+    out.push_back("星座：" + StarSignText(x.solar));
+}
+
+// The element line of the four pillars: two words per pillar, pillars three blanks apart.
+std::string elementLine(const db::Databases& databases, const BirthChart& c)
+{
+    const auto e = [&databases](const std::string& ch) { return ElementOfChar(databases, ch); };
+    return e(c.yearStem) + e(c.yearBranch) + "   " + e(c.monthStem) + e(c.monthBranch) + "   " + e(c.dayStem)
+           + e(c.dayBranch) + "   " + e(c.hourStem) + e(c.hourBranch);
+}
+
+// Conception, start age, ten gods, the pillars with their hidden stems, elements and sound
+// elements, and the luck cycle with its ages and start years.
+void pillarSection(const Context& x, Lines& out)
+{
+    const BirthChart& c = x.chart;
+    const db::Databases& dbs = x.databases;
+    const int s = c.startAge;
+    const std::string conception = gbk::trim(c.conception);
+    out.push_back("胎元：" + conception + "(" + NayinOf(dbs, conception) + ")");
+    out.push_back("起运：" + c.startAgeText + "岁");
+    out.push_back("十神：" + TenGodOf(dbs, c.dayStem + c.yearStem) + "   " + TenGodOf(dbs, c.dayStem + c.monthStem)
+                  + "   日元   " + TenGodOf(dbs, c.dayStem + c.hourStem));
+    out.push_back("八字：" + c.yearPillar() + "   " + c.monthPillar() + "   " + c.dayPillar() + "   " + c.hourPillar());
+
+    // Hidden stems: one row per place in the branch, one cell per pillar; a pillar without a
+    // stem in that place keeps its column with seven blanks.
+    const std::string* hidden[4] = {&c.hiddenYear, &c.hiddenMonth, &c.hiddenDay, &c.hiddenHour};
+    for (std::size_t place = 0; place < 3; ++place) {
+        std::string row = place == 0 ? "遁藏：" : std::string(Label);
+        for (std::size_t p = 0; p < 4; ++p) {
+            const std::string ch = gbk::cut(*hidden[p], place * 2, 2).text;
+            if (place == 0) {
+                if (p > 0)
+                    row += " ";
+                row += ch + TenGodOf(dbs, c.dayStem + ch);
+            } else if (!ch.empty()) {
+                row += ch + TenGodOf(dbs, c.dayStem + ch) + " ";
+            } else {
+                row += "       ";
+            }
+        }
+        out.push_back(row);
+    }
+
+    out.push_back("五行：" + x.elements);
+    out.push_back("纳音：" + NayinOf(dbs, c.yearPillar()) + " " + NayinOf(dbs, c.monthPillar()) + " "
+                  + NayinOf(dbs, c.dayPillar()) + " " + NayinOf(dbs, c.hourPillar()));
+    out.push_back(c.luckNayin);
+    out.push_back(c.luckGods);
+    out.push_back("大运：" + c.luckPillars);
+
+    if (c.startAgeText == "1") {
+        out.push_back("      0-1岁   1岁   11岁   21岁   31岁   41岁   51岁   61岁   71岁   81岁");
+    } else {
+        std::string ages = std::string(Label) + "1-" + std::to_string(s - 1) + "岁";
+        for (int k = 0; k <= 8; ++k)
+            ages += std::string(Gap) + std::to_string(s + 10 * k) + "岁";
+        out.push_back(ages);
+    }
+    std::string starts = "始于：" + formatDate(x.solar).substr(0, 4);
+    for (int k = 0; k <= 8; ++k)
+        starts += std::string(Gap) + std::to_string(x.ymd.year + s + 10 * k);
+    out.push_back(starts);
+}
+
+// A row of ten years or pillars: column 0 lists what comes before the luck cycle starts, column
+// k + 1 the ten years of luck pillar k + 1.
+template <typename Cell>
+std::string cycleRow(int s, int i, std::string_view firstLabel, Cell cell)
+{
+    std::string text;
+    if (i < s) {
+        text = std::string(i == 0 ? firstLabel : Label) + cell(i);
+        for (int k = 0; k <= 8; ++k)
+            text += std::string(Gap) + cell(s + 10 * k + i);
+    } else {
+        text = std::string(NoFirstCell) + cell(s + i);
+        for (int k = 1; k <= 8; ++k)
+            text += std::string(Gap) + cell(s + 10 * k + i);
+    }
+    return text;
+}
+
+// The flowing years: the year pillars of the lunar years from birth.
+void flowingYearSection(const Context& x, Lines& out)
+{
+    const int L = x.lunar.year;
+    for (int i = 0; i < 10; ++i)
+        out.push_back(cycleRow(x.chart.startAge, i, "流年：", [L](int n) { return YearPillarOf(L + n); }));
+}
+
+// The small luck: pillars counted on from the hour pillar, each with the age below it.
+void smallLuckSection(const Context& x, Lines& out)
+{
+    const BirthChart& c = x.chart;
+    const int L = x.lunar.year;
+    const int step = c.backward ? -1 : 1;
+    const int hs = c.hourStemIndex, hb = c.hourBranchIndex;
+    auto pillar = [hs, hb, step](int n) {
+        return std::string(StemNames[static_cast<std::size_t>(((hs + step * n) % 10 + 10) % 10)])
+               + std::string(BranchNames[static_cast<std::size_t>(((hb + step * n) % 12 + 12) % 12)]);
+    };
+    for (int i = 0; i < 10; ++i) {
+        out.push_back(cycleRow(c.startAge, i, "小运：", pillar));
+        out.push_back(cycleRow(c.startAge, i, Label, [L](int n) { return AgeLabel(L + n, L); }));
+    }
+}
+
+// Seasonal and 穷通宝鉴 advice, the element count and the favourable elements.
+void adviceSection(const Context& x, Lines& out)
+{
+    static constexpr std::string_view Seasons[4][2] = {
+        {"生于春季，", "春"}, {"生于夏季，", "夏"}, {"生于秋季，", "秋"}, {"生于冬季，", "冬"}};
+    const BirthChart& c = x.chart;
+    const auto& season = Seasons[(x.ymd.month - 1) / 3];
+    const std::string dayElement = ElementOfChar(x.databases, c.dayStem);
+    out.push_back("四季用神：日主天干" + dayElement + std::string(season[0])
+                  + SeasonAdvice(x.databases, dayElement, season[1]) + "。");
+    out.push_back("穷通宝鉴调候用神：" + c.dayStem + dayElement + "生于" + c.monthBranch + "月，"
+                  + QiongtongAdvice(x.databases, c.dayStem, c.monthBranch));
+    const ElementCount count = CountElements(x.elements);
+    out.push_back("八字五行个数：" + count.countText);
+    out.push_back("喜用神：" + count.favourable + "，建议你名字五行带：" + count.favourable + "最佳。");
+}
+
+// The three bone-weight lines. Throws db::Error when their tables cannot be read.
+void boneSection(const Context& x, Lines& out)
+{
+    out.push_back("袁天罡称骨算命：");
+    const std::string year = std::to_string(x.lunar.year);
+    const std::string month = std::to_string(x.lunar.month);
+    const std::string day = std::to_string(x.lunar.day);
+    for (int mode = 0; mode < 3; ++mode)
+        out.push_back(BoneWeightLine(x.databases, year, month, day, x.hourText, mode));
+}
+
+void birthdaySection(const Context& x, Lines& out)
+{
+    out.push_back("性格简评：");
+    out.push_back("    " + BirthdayTraits(x.ymd.year, x.ymd.month, x.ymd.day, x.hour));
 }
 
 } // namespace
@@ -48,175 +216,66 @@ std::string AgeLabel(int year, int birthYear)
     return n > 9 ? std::to_string(n) + "岁" : "0" + std::to_string(n) + "岁";
 }
 
-ChartReport BuildChartReport(const ChartInput& in, int currentYear)
+Outcome<ChartReport> BuildChartReport(const db::Databases& databases, const ChartInput& in, int currentYear)
 {
-    ChartReport r;
-    r.message = firstInputMessage(in);
-    if (!r.message.empty())
-        return r;
-    const std::optional<DayNumber> solar = birthSolarDay(in.calendar, in.year, in.month, in.day, r.message);
+    if (std::string message = firstInputMessage(in); !message.empty())
+        return refused(std::move(message));
+    std::string message;
+    const std::optional<DayNumber> solar = birthSolarDay(in.calendar, in.year, in.month, in.day, message);
     if (!solar)
-        return r;
+        return refused(std::move(message));
     const std::string hourText = hourTextOf(in.hour);
-    const std::optional<int> hour = digitsValue(hourText);
-    if (!hour || *hour > 23) {
-        r.message = "出生小时“" + gbk::trim(in.hour) + "”无法识别，请从列表中选择出生小时!";
-        return r;
-    }
+    const std::optional<int> hour = wholeInt(hourText, Sign::None);
+    if (!hour || *hour > 23)
+        return refused("出生小时“" + gbk::trim(in.hour) + "”无法识别，请从列表中选择出生小时!");
 
-    // The chart's lookups answer empty text when their file fails; a whole report is not built on
-    // that.
+    // The chart's lookups answer empty text when their file fails; a whole report is not built
+    // on that.
     try {
-        db::openWithTables(ConnStrTgcode(), "Tgcode.dll", {"hzwh", "Shishen", "jiazi", "sjrs", "qtbj"});
+        databases.require(ChartTables);
     } catch (const db::Error& e) {
-        r.error = e.what();
-        return r;
+        return reasonOf(e, std::string(ChartDatabaseMessage));
     }
 
-    const std::string dateText = formatDate(*solar);
     const Ymd ymd = toYmd(*solar);
-    const LunarDate lunar = SolarToLunar(*solar);
-    const std::string yearText = YearGanzhiText(lunar.year - 1864);
-    const std::string lunarText = yearText + LunarMonthName(lunar.month, lunar.isLeap) + LunarDayName(lunar.day);
-    const std::string animal = gbk::cut(gbk::trim(yearText), 5, 2).text;
-    r.lunarBirthYear = std::to_string(lunar.year);
-    const std::string lunarMonthText = std::to_string(lunar.month);
-    const std::string lunarDayText = std::to_string(lunar.day);
-    const int age = currentYear - ymd.year;
+    std::optional<BirthChart> chart = ComputeBirthChart(databases, ymd.year, ymd.month, ymd.day, *hour, gbk::trim(in.sex));
+    if (!chart) // not reached: the date was checked above
+        return refused(std::string(ChartDateMessage));
+    std::string elements = elementLine(databases, *chart);
+    const Context x{databases, in,    *solar,      ymd, SolarToLunar(*solar), hourText, *hour, currentYear,
+                    std::move(*chart), std::move(elements)};
 
-    const ChartSession session;
-    const std::optional<BirthChart> chart =
-        ComputeBirthChart(ymd.year, ymd.month, ymd.day, *hour, gbk::trim(in.sex));
-    if (!chart) { // not reached: the date was checked above
-        r.message = ChartDateMessage;
-        return r;
-    }
-    const BirthChart& c = *chart;
-    const int s = c.startAge;
-    const int L = lunar.year;
-
-    auto& out = r.lines;
+    ChartReport r;
+    r.lunarBirthYear = std::to_string(x.lunar.year);
+    Lines& out = r.lines;
     const std::string sep(ChartSeparator);
-    out.push_back("姓氏：" + gbk::trim(in.family));
-    out.push_back("年龄：" + std::to_string(age) + "岁");
-    out.push_back("您出生公历：" + dateText.substr(0, 4) + "年" + dateText.substr(5, 2) + "月" + dateText.substr(8, 2)
-                  + "日" + hourText + "点" + in.minute + "分");
-    out.push_back("农历：" + lunarText);
-    out.push_back("属相：" + animal);
-    out.push_back("星座：" + StarSignText(*solar));
+    personSection(x, out);
     out.push_back(sep);
-    const std::string conception = gbk::trim(c.conception);
-    out.push_back("胎元：" + conception + "(" + NayinOf(conception) + ")");
-    out.push_back("起运：" + c.startAgeText + "岁");
-    out.push_back("十神：" + TenGodOf(c.dayStem + c.yearStem) + "   " + TenGodOf(c.dayStem + c.monthStem) + "   日元   "
-                  + TenGodOf(c.dayStem + c.hourStem));
-    out.push_back("八字：" + c.yearPillar() + "   " + c.monthPillar() + "   " + c.dayPillar() + "   " + c.hourPillar());
-
-    // Hidden stems: one row per place in the branch, one cell per pillar; a pillar without a
-    // stem in that place keeps its column with seven blanks.
-    const std::string* hidden[4] = {&c.hiddenYear, &c.hiddenMonth, &c.hiddenDay, &c.hiddenHour};
-    for (std::size_t place = 0; place < 3; ++place) {
-        std::string row = place == 0 ? "遁藏：" : std::string(Label);
-        for (std::size_t p = 0; p < 4; ++p) {
-            const std::string ch = gbk::cut(*hidden[p], place * 2, 2).text;
-            if (place == 0) {
-                if (p > 0)
-                    row += " ";
-                row += ch + TenGodOf(c.dayStem + ch);
-            } else if (!ch.empty()) {
-                row += ch + TenGodOf(c.dayStem + ch) + " ";
-            } else {
-                row += "       ";
-            }
-        }
-        out.push_back(row);
-    }
-
-    const std::string elementLine = ElementOfChar(c.yearStem) + ElementOfChar(c.yearBranch) + "   "
-                                    + ElementOfChar(c.monthStem) + ElementOfChar(c.monthBranch) + "   "
-                                    + ElementOfChar(c.dayStem) + ElementOfChar(c.dayBranch) + "   "
-                                    + ElementOfChar(c.hourStem) + ElementOfChar(c.hourBranch);
-    out.push_back("五行：" + elementLine);
-    out.push_back("纳音：" + NayinOf(c.yearPillar()) + " " + NayinOf(c.monthPillar()) + " " + NayinOf(c.dayPillar()) + " "
-                  + NayinOf(c.hourPillar()));
-    out.push_back(c.luckNayin);
-    out.push_back(c.luckGods);
-    out.push_back("大运：" + c.luckPillars);
-
-    if (c.startAgeText == "1") {
-        out.push_back("      0-1岁   1岁   11岁   21岁   31岁   41岁   51岁   61岁   71岁   81岁");
-    } else {
-        std::string ages = std::string(Label) + "1-" + std::to_string(s - 1) + "岁";
-        for (int k = 0; k <= 8; ++k)
-            ages += std::string(Gap) + std::to_string(s + 10 * k) + "岁";
-        out.push_back(ages);
-    }
-    std::string starts = "始于：" + dateText.substr(0, 4);
-    for (int k = 0; k <= 8; ++k)
-        starts += std::string(Gap) + std::to_string(ymd.year + s + 10 * k);
-    out.push_back(starts);
+    pillarSection(x, out);
     out.emplace_back();
-
-    // A row of ten years or pillars: column 0 lists what comes before the luck cycle starts,
-    // column k + 1 the ten years of luck pillar k + 1.
-    auto row = [s](int i, std::string_view firstLabel, auto cell) {
-        std::string text;
-        if (i < s) {
-            text = std::string(i == 0 ? firstLabel : Label) + cell(i);
-            for (int k = 0; k <= 8; ++k)
-                text += std::string(Gap) + cell(s + 10 * k + i);
-        } else {
-            text = std::string(NoFirstCell) + cell(s + i);
-            for (int k = 1; k <= 8; ++k)
-                text += std::string(Gap) + cell(s + 10 * k + i);
-        }
-        return text;
-    };
-    for (int i = 0; i < 10; ++i)
-        out.push_back(row(i, "流年：", [L](int n) { return YearPillarOf(L + n); }));
+    flowingYearSection(x, out);
     out.emplace_back();
-
-    const int step = c.backward ? -1 : 1;
-    const int hs = c.hourStemIndex, hb = c.hourBranchIndex;
-    auto smallLuck = [hs, hb, step](int n) {
-        return std::string(StemNames[static_cast<std::size_t>(((hs + step * n) % 10 + 10) % 10)])
-               + std::string(BranchNames[static_cast<std::size_t>(((hb + step * n) % 12 + 12) % 12)]);
-    };
-    for (int i = 0; i < 10; ++i) {
-        out.push_back(row(i, "小运：", smallLuck));
-        out.push_back(row(i, Label, [L](int n) { return AgeLabel(L + n, L); }));
-    }
+    smallLuckSection(x, out);
     out.push_back(sep);
-
-    static constexpr std::string_view Seasons[4][2] = {
-        {"生于春季，", "春"}, {"生于夏季，", "夏"}, {"生于秋季，", "秋"}, {"生于冬季，", "冬"}};
-    const auto& season = Seasons[(ymd.month - 1) / 3];
-    const std::string dayElement = ElementOfChar(c.dayStem);
-    out.push_back("四季用神：日主天干" + dayElement + std::string(season[0]) + SeasonAdvice(dayElement, season[1]) + "。");
-    out.push_back("穷通宝鉴调候用神：" + c.dayStem + dayElement + "生于" + c.monthBranch + "月，"
-                  + QiongtongAdvice(c.dayStem, c.monthBranch));
-    const ElementCount count = CountElements(elementLine);
-    out.push_back("八字五行个数：" + count.countText);
-    out.push_back("喜用神：" + count.favourable + "，建议你名字五行带：" + count.favourable + "最佳。");
+    adviceSection(x, out);
     out.push_back(sep);
-
-    out.push_back("袁天罡称骨算命：");
     try {
-        for (int mode = 0; mode < 3; ++mode)
-            out.push_back(BoneWeightLine(r.lunarBirthYear, lunarMonthText, lunarDayText, hourText, mode));
+        boneSection(x, out);
     } catch (const db::Error& e) {
-        r.error = e.what();
-        return r;
+        // The report stops here; what it wrote so far stays.
+        return {reasonOf(e, std::string(BoneDatabaseMessage)), std::move(r)};
     }
     out.push_back(sep);
-    out.push_back("性格简评：");
-    out.push_back("    " + BirthdayTraits(ymd.year, ymd.month, ymd.day, *hour));
+    birthdaySection(x, out);
     out.push_back(sep);
     out.emplace_back();
     out.push_back(std::string(ChartClosing));
     return r;
 }
 
-ChartReport BuildChartReport(const ChartInput& in) { return BuildChartReport(in, toYmd(today()).year); }
+Outcome<ChartReport> BuildChartReport(const db::Databases& databases, const ChartInput& in)
+{
+    return BuildChartReport(databases, in, toYmd(today()).year);
+}
 
 } // namespace yav

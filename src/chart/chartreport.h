@@ -3,6 +3,9 @@
 // hidden stems, ten gods, elements and sound elements, the luck cycle, the flowing years and the
 // small luck, the seasonal advice, the element count, the bone weight and the birthday sketch.
 // Built once here as lines; the window shows them and the command-line tool prints them.
+#include "core/databases.h"
+#include "core/outcome.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,17 +29,15 @@ struct ChartInput {
 };
 
 struct ChartReport {
-    // Set when the inputs were refused; nothing else is set then.
-    std::string message;
-    // The report; when error is set, the lines written before the failure.
     std::vector<std::string> lines;
-    // Why a database file could not be read: the chart's (no lines then) or the bone-weight
-    // tables (the report stops there).
-    std::string error;
     // The decimal lunar birth year (the main window's LunarBirthYear).
     std::string lunarBirthYear;
-    bool refused() const { return !message.empty(); }
 };
+
+// What stops the report when a database cannot be read: the chart's tables (no lines then) or
+// the bone-weight tables (the report stops there, its lines so far kept).
+inline constexpr std::string_view ChartDatabaseMessage = "八字数据无法读取，八字分析未能完成";
+inline constexpr std::string_view BoneDatabaseMessage = "称骨数据无法读取，八字分析未能完成";
 
 // The first two characters of the year's name in the sexagenary cycle, as 庚寅.
 std::string YearPillarOf(int year);
@@ -44,9 +45,11 @@ std::string YearPillarOf(int year);
 // then 10岁 and on.
 std::string AgeLabel(int year, int birthYear);
 
-// The whole report, with the age counted against currentYear.
-ChartReport BuildChartReport(const ChartInput& in, int currentYear);
+// The whole report, with the age counted against currentYear; or the reason there is none: a
+// refused input (Refused, with the window's message), the chart's tables that cannot be read,
+// or the bone-weight tables, in which case the report written up to them is the partial result.
+Outcome<ChartReport> BuildChartReport(const db::Databases& databases, const ChartInput& in, int currentYear);
 // The same against this year.
-ChartReport BuildChartReport(const ChartInput& in);
+Outcome<ChartReport> BuildChartReport(const db::Databases& databases, const ChartInput& in);
 
 } // namespace yav

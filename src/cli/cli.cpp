@@ -1,12 +1,11 @@
 #include "cli/cli.h"
 
-#include "core/database.h"
 #include "core/datafiles.h"
 #include "core/gbk.h"
+#include "core/numbers.h"
 #include "naming/lookups.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstdio>
 #include <sstream>
 #include <streambuf>
@@ -129,10 +128,10 @@ void requireUtf8(const std::vector<std::string>& argv)
 
 } // namespace
 
-std::shared_ptr<db::Connection> requireTables(const char* fileName, std::initializer_list<const char*> tables)
+std::shared_ptr<db::Connection> require(const Context& ctx, const db::Tables& tables)
 {
     try {
-        return db::openWithTables(connStrFor(fileName), fileName, tables);
+        return ctx.databases.require(tables);
     } catch (const db::Error& e) {
         throw Failure(e.what());
     }
@@ -145,11 +144,10 @@ void requireGbk(const std::string& text, const std::string& what)
         throw Failure(what + " has a character without a GBK code: " + bad);
 }
 
-void requireStrokes(const std::shared_ptr<db::Connection>& code, const char* label, const std::string& text)
+void requireStrokes(db::Connection& code, const char* label, const std::string& text)
 {
     try {
-        db::Query query(code);
-        const std::string message = checkNameStrokes(query, label, text);
+        const std::string message = checkNameStrokes(code, label, text);
         if (!message.empty())
             throw Failure(message);
     } catch (const db::Error& e) {
@@ -175,12 +173,10 @@ int calendarOption(const Args& args)
 
 int toInteger(const std::string& text, const std::string& what)
 {
-    int value = 0;
-    const char* end = text.data() + text.size();
-    auto res = std::from_chars(text.data(), end, value);
-    if (text.empty() || res.ec != std::errc() || res.ptr != end)
+    const std::optional<int> value = wholeInt(text);
+    if (!value)
         throw UsageError(what + " is not a whole number: " + text);
-    return value;
+    return *value;
 }
 
 int Args::integer(const std::string& option, int fallback) const
@@ -191,26 +187,47 @@ int Args::integer(const std::string& option, int fallback) const
 
 void registerCommand(Command command) { commands().push_back(std::move(command)); }
 
-int runTool(const std::vector<std::string>& argv, std::ostream& out, std::ostream& err)
+namespace {
+
+// The tool's own options, which may stand before the command or among its arguments.
+struct ToolOptions {
+    bool gbk = false;
+    std::string data; // --data DIR, empty when not given
+};
+
+// Reads the tool's option at argv[i], moving i past its value; false when argv[i] is none.
+bool readToolOption(const std::vector<std::string>& argv, std::size_t& i, ToolOptions& options)
 {
-    bool gbkOutput = false;
+    if (argv[i] == "--gbk") {
+        options.gbk = true;
+        return true;
+    }
+    if (argv[i] == "--data") {
+        if (++i == argv.size())
+            throw UsageError("--data needs a folder");
+        options.data = argv[i];
+        return true;
+    }
+    return false;
+}
+
+} // namespace
+
+int runTool(const std::vector<std::string>& argv, std::istream& in, std::ostream& out, std::ostream& err)
+{
+    ToolOptions options;
     std::size_t i = 0;
     try {
         requireUtf8(argv);
         // Options of the tool itself come before the command.
         for (; i < argv.size() && argv[i].rfind("--", 0) == 0; ++i) {
-            if (argv[i] == "--gbk") {
-                gbkOutput = true;
-            } else if (argv[i] == "--data") {
-                if (++i == argv.size())
-                    throw UsageError("--data needs a folder");
-                setDataFolder(argv[i]);
-            } else if (argv[i] == "--help") {
+            if (readToolOption(argv, i, options))
+                continue;
+            if (argv[i] == "--help") {
                 out << usageText();
                 return 0;
-            } else {
-                throw UsageError("unknown option " + argv[i]);
             }
+            throw UsageError("unknown option " + argv[i]);
         }
         if (i == argv.size())
             throw UsageError("no command given");
@@ -228,12 +245,8 @@ int runTool(const std::vector<std::string>& argv, std::ostream& out, std::ostrea
                 args.positional.push_back(a);
             } else if (a == "--") {
                 optionsEnded = true;
-            } else if (a == "--gbk") {
-                gbkOutput = true;
-            } else if (a == "--data") {
-                if (++i == argv.size())
-                    throw UsageError("--data needs a folder");
-                setDataFolder(argv[i]);
+            } else if (readToolOption(argv, i, options)) {
+                continue;
             } else if (contains(cmd.valueOptions, a)) {
                 if (++i == argv.size())
                     throw UsageError(a + " needs a value");
@@ -247,18 +260,22 @@ int runTool(const std::vector<std::string>& argv, std::ostream& out, std::ostrea
             }
         }
 
+        // The data folder is read here, once; every command works on this one value.
+        const db::Databases databases(startupDataFolder(options.data));
         int status = 0;
         try {
             if (cmd.streams) {
-                LineStreamBuf lines(out, gbkOutput);
+                LineStreamBuf lines(out, options.gbk);
                 std::ostream stream(&lines);
-                status = cmd.run(args, stream);
+                Context ctx{databases, in, stream, err};
+                status = cmd.run(args, ctx);
                 lines.finish();
             } else {
                 std::ostringstream buffer;
-                status = cmd.run(args, buffer);
+                Context ctx{databases, in, buffer, err};
+                status = cmd.run(args, ctx);
                 // Lines that GBK cannot hold whole are written with '?' for the missing characters.
-                out << forOutput(buffer.str(), gbkOutput);
+                out << forOutput(buffer.str(), options.gbk);
             }
         } catch (const UsageError& e) {
             throw UsageError(std::string(e.what()) + "\nusage: yavname-cli " + cmd.usage);

@@ -2,7 +2,7 @@
 // yavname-cli: the program's core for scripts and tests, without windows.
 //
 // Adding a command: in a file src/cli/cmd_<subsystem>.cpp (every .cpp of this folder is built
-// into the tool), define a function `int run(const yav::cli::Args&, std::ostream& out)` and
+// into the tool), define a function `int run(const yav::cli::Args&, yav::cli::Context&)` and
 // register it at namespace scope:
 //
 //   static const yav::cli::Registrar reg{{"lunar", "lunar DATE... | lunar --from DATE --to DATE",
@@ -19,17 +19,23 @@
 // exist, a name character without strokes, a family name without plans). A command never
 // answers such a value with an empty or zero result and exit 0.
 //
-// Databases: before it answers, a command opens each file it reads with requireTables, which
-// checks that the file opens, is whole and holds the tables, and fails naming the file:
+// Databases: the context holds the one db::Databases value of the run (the folder of --data, else
+// the program's own). Before it answers, a command checks each file it reads with require, which
+// checks that the file opens and holds the tables with the columns it reads, and fails naming
+// the file:
 //
-//   const auto code = cli::requireTables("YavCode.dll", {"word", "zh"});
+//   const auto code = cli::require(ctx, CharacterTables);
 //   db::Query query(code); // the connection serves the command's own queries
 //
-// Output: write UTF-8 lines to `out`; the tool converts them to GBK when --gbk is given. By
-// default `out` is a buffer written once the command returns (so a command that fails half way
-// prints nothing); a command registered with `streams = true` writes through as it goes, which
-// keeps long ranges in constant memory: it must refuse bad input before its first line.
-#include <initializer_list>
+// Streams: a command reads only ctx.in and writes only ctx.out and ctx.err. Write UTF-8 lines to
+// `out`; the tool converts them to GBK when --gbk is given. By default `out` is a buffer written
+// once the command returns (so a command that fails half way prints nothing); a command
+// registered with `streams = true` writes through as it goes, which keeps long ranges in constant
+// memory: it must refuse bad input before its first line.
+#include "core/databases.h"
+#include "core/outcome.h"
+
+#include <istream>
 #include <map>
 #include <memory>
 #include <ostream>
@@ -37,10 +43,6 @@
 #include <stdexcept>
 #include <string>
 #include <vector>
-
-namespace yav::db {
-class Connection;
-}
 
 namespace yav::cli {
 
@@ -76,12 +78,20 @@ int toInteger(const std::string& text, const std::string& what); // UsageError w
 std::string sexOption(const Args& args);
 int calendarOption(const Args& args);
 
+// What a command works with besides its arguments.
+struct Context {
+    const db::Databases& databases;
+    std::istream& in;
+    std::ostream& out;
+    std::ostream& err;
+};
+
 struct Command {
     std::string name;
     std::string usage;
     std::vector<std::string> valueOptions;
     std::vector<std::string> flags;
-    int (*run)(const Args&, std::ostream& out);
+    int (*run)(const Args&, Context&);
     bool streams = false; // write lines as they come instead of after the command returns
 };
 
@@ -91,9 +101,18 @@ struct Registrar {
     explicit Registrar(Command command) { registerCommand(std::move(command)); }
 };
 
-// Opens a database file of the data folder and checks that it is whole and holds every table
-// named; Failure naming the file otherwise. Returns the open connection.
-std::shared_ptr<db::Connection> requireTables(const char* fileName, std::initializer_list<const char*> tables);
+// The connection to the file of the tables after checking that it opens and holds them with
+// their columns (db::Databases::require); Failure naming the file otherwise.
+std::shared_ptr<db::Connection> require(const Context& ctx, const db::Tables& tables);
+
+// The result of an outcome, or Failure with its reason.
+template <typename T>
+T valueOf(Outcome<T> outcome)
+{
+    if (!outcome)
+        throw Failure(outcome.reason().text());
+    return std::move(outcome).value();
+}
 
 // Failure naming the first character of `text` that has no GBK code; `what` names the argument.
 void requireGbk(const std::string& text, const std::string& what);
@@ -101,9 +120,10 @@ void requireGbk(const std::string& text, const std::string& what);
 // Failure (with the program's own message) when a character of the name part has no stroke
 // count in table word of the connection; `label` names the part as the windows do (姓氏, 名字,
 // 固定字).
-void requireStrokes(const std::shared_ptr<db::Connection>& code, const char* label, const std::string& text);
+void requireStrokes(db::Connection& code, const char* label, const std::string& text);
 
-// The tool's entry, also called by tests: returns the exit status.
-int runTool(const std::vector<std::string>& argv, std::ostream& out, std::ostream& err);
+// The tool's entry, also called by tests: returns the exit status. A command reads `in` and
+// writes `out` and `err`, nothing else.
+int runTool(const std::vector<std::string>& argv, std::istream& in, std::ostream& out, std::ostream& err);
 
 } // namespace yav::cli

@@ -2,28 +2,25 @@
 #include "cli/cli.h"
 
 #include "almanac/almanacday.h"
-#include "core/database.h"
-#include "core/datafiles.h"
 #include "core/dates.h"
 
 namespace {
 
 using namespace yav;
 
-int cmdAlmanac(const cli::Args& args, std::ostream& out)
+int cmdAlmanac(const cli::Args& args, cli::Context& ctx)
 {
+    std::ostream& out = ctx.out;
     if (args.positional.size() != 1)
         throw cli::UsageError("give one date");
     const std::string& typed = args.positional[0];
     const auto day = parseDate(typed);
     if (!day)
         throw cli::Failure("请选择有效的日期!");
-    db::Query query(cli::requireTables("QorBirth.dll", {"huangdao"}));
-    const auto entry = almanac::lookUpDay(query, typed, *day);
-    if (!entry)
-        throw cli::Failure("黄历中没有" + formatDate(*day) + "这一天。");
-    out << entry->overview << '\n';
-    for (const auto& line : entry->lines)
+    cli::require(ctx, almanac::DayTable);
+    const almanac::DayEntry entry = cli::valueOf(almanac::lookUpDay(ctx.databases, typed, *day));
+    out << entry.overview << '\n';
+    for (const auto& line : entry.lines)
         out << line << '\n';
     return 0;
 }
@@ -38,16 +35,17 @@ DayNumber dateOption(const cli::Args& args, const std::string& option, DayNumber
     return *day;
 }
 
-int cmdGoodDays(const cli::Args& args, std::ostream& out)
+int cmdGoodDays(const cli::Args& args, cli::Context& ctx)
 {
+    std::ostream& out = ctx.out;
     if (args.positional.size() != 1)
         throw cli::UsageError("give one activity");
     const DayNumber from = dateOption(args, "--from", today());
     const DayNumber to = dateOption(args, "--to", almanac::threeMonthsOn(from));
     if (const std::string message = almanac::checkSearchRange(from, to); !message.empty())
         throw cli::Failure(message);
-    db::Query query(cli::requireTables("QorBirth.dll", {"huangdao"}));
-    for (const auto& day : almanac::findGoodDays(query, args.positional[0], from, to))
+    cli::require(ctx, almanac::DayTable);
+    for (const auto& day : cli::valueOf(almanac::findGoodDays(ctx.databases, args.positional[0], from, to)))
         out << day.line << '\n';
     return 0;
 }

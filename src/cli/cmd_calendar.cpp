@@ -78,8 +78,9 @@ int integerInRange(const std::string& text, const std::string& what, int low, in
     return v;
 }
 
-int cmdLunar(const cli::Args& args, std::ostream& out)
+int cmdLunar(const cli::Args& args, cli::Context& ctx)
 {
+    std::ostream& out = ctx.out;
     std::string line;
     forEachDay(args, LunarSpan, [&](DayNumber day) {
         const LunarDate l = SolarToLunar(day);
@@ -95,8 +96,9 @@ int cmdLunar(const cli::Args& args, std::ostream& out)
     return 0;
 }
 
-int cmdSolar(const cli::Args& args, std::ostream& out)
+int cmdSolar(const cli::Args& args, cli::Context& ctx)
 {
+    std::ostream& out = ctx.out;
     if (args.positional.size() != 3)
         throw cli::UsageError("give the lunar year, month and day");
     LunarDate d;
@@ -113,8 +115,9 @@ int cmdSolar(const cli::Args& args, std::ostream& out)
     return 0;
 }
 
-int cmdTerm(const cli::Args& args, std::ostream& out)
+int cmdTerm(const cli::Args& args, cli::Context& ctx)
 {
+    std::ostream& out = ctx.out;
     if (args.positional.size() != 2)
         throw cli::UsageError("give the year and the term's index");
     const int year = integerInRange(args.positional[0], "YEAR", 1, 9999);
@@ -123,8 +126,9 @@ int cmdTerm(const cli::Args& args, std::ostream& out)
     return 0;
 }
 
-int cmdDatecn(const cli::Args& args, std::ostream& out)
+int cmdDatecn(const cli::Args& args, cli::Context& ctx)
 {
+    std::ostream& out = ctx.out;
     using namespace datecn;
     forEachDay(args, DateCnSpan, [&](DayNumber day) {
         out << formatDate(day) << '\t' << LunarDateCode(day) << '\t' << LunarMonthText(day) << '\t'
@@ -142,8 +146,9 @@ std::string colourText(std::uint32_t rgb)
     return buf;
 }
 
-int cmdMonth(const cli::Args& args, std::ostream& out)
+int cmdMonth(const cli::Args& args, cli::Context& ctx)
 {
+    std::ostream& out = ctx.out;
     if (args.positional.size() != 2)
         throw cli::UsageError("give the year and the month");
     const int year = integerInRange(args.positional[0], "YEAR", 1, 9999);
@@ -165,8 +170,9 @@ int cmdMonth(const cli::Args& args, std::ostream& out)
     return 0;
 }
 
-int cmdStarsign(const cli::Args& args, std::ostream& out)
+int cmdStarsign(const cli::Args& args, cli::Context& ctx)
 {
+    std::ostream& out = ctx.out;
     forEachDay(args, AllDays, [&](DayNumber day) { out << "[" << StarSignText(day) << "]\n"; });
     return 0;
 }

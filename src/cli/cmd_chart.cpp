@@ -6,20 +6,21 @@
 #include "chart/birthday.h"
 #include "chart/boneweight.h"
 #include "chart/chartreport.h"
-#include "core/database.h"
+#include "chart/chartlookups.h"
 #include "core/gbk.h"
 #include "numerology/analysis.h"
 
-#include <charconv>
-#include <iostream>
+#include "core/numbers.h"
+
 #include <optional>
 
 namespace {
 
 using namespace yav;
 
-int cmdChart(const cli::Args& args, std::ostream& out)
+int cmdChart(const cli::Args& args, cli::Context& ctx)
 {
+    std::ostream& out = ctx.out;
     if (args.positional.size() != 1)
         throw cli::UsageError("give the family name");
     ChartInput in;
@@ -32,31 +33,15 @@ int cmdChart(const cli::Args& args, std::ostream& out)
     // The clock hour stands for its item of the window's hour list; anything else is passed on
     // as typed, and the report refuses it as the window does.
     in.hour = args.value("--hour");
-    int hour = -1;
-    const auto [ptr, ec] = std::from_chars(in.hour.data(), in.hour.data() + in.hour.size(), hour);
-    if (!in.hour.empty() && ec == std::errc() && ptr == in.hour.data() + in.hour.size() && hour >= 0 && hour <= 23)
-        in.hour = std::string(HourItems[static_cast<std::size_t>(hour)]);
+    if (const std::optional<int> hour = wholeInt(in.hour); hour && *hour >= 0 && *hour <= 23)
+        in.hour = std::string(HourItems[static_cast<std::size_t>(*hour)]);
     in.minute = args.value("--minute", "00");
 
-    cli::requireTables("Tgcode.dll", {"hzwh", "Shishen", "jiazi", "sjrs", "qtbj"});
-    cli::requireTables("dream.dll", {"chenggu", "chenggu1", "chenggu2", "chenggu3", "chenggu4"});
-    const ChartReport r = BuildChartReport(in);
-    if (r.refused())
-        throw cli::Failure(r.message);
-    for (const auto& line : r.lines)
+    cli::require(ctx, ChartTables);
+    cli::require(ctx, BoneTables);
+    for (const auto& line : cli::valueOf(BuildChartReport(ctx.databases, in)).lines)
         out << line << '\n';
-    if (!r.error.empty())
-        throw cli::Failure("称骨数据无法读取，报告未能完成：" + r.error);
     return 0;
-}
-
-std::optional<int> wholeNumber(std::string_view text)
-{
-    int v = 0;
-    const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
-    if (text.empty() || ec != std::errc() || ptr != text.data() + text.size())
-        return std::nullopt;
-    return v;
 }
 
 // DATE is read as three numbers, so that a day the month does not have reaches the chart's own
@@ -70,10 +55,10 @@ std::string pillarsLine(const std::string& date, const std::string& hourText, co
         const std::size_t dash = i < 2 ? date.find('-', from) : date.size();
         if (dash == std::string::npos)
             break;
-        parts[i] = wholeNumber(std::string_view(date).substr(from, dash - from));
+        parts[i] = wholeInt(std::string_view(date).substr(from, dash - from));
         from = dash + 1;
     }
-    const std::optional<int> hour = wholeNumber(hourText);
+    const std::optional<int> hour = wholeInt(hourText);
     std::optional<BirthChart> chart;
     if (parts[0] && parts[1] && parts[2] && hour)
         chart = ComputeBirthPillars(*parts[0], *parts[1], *parts[2], *hour, sex);
@@ -87,11 +72,19 @@ std::string pillarsLine(const std::string& date, const std::string& hourText, co
     return line + c.luckPillars;
 }
 
-int cmdPillars(const cli::Args& args, std::ostream& out)
+int cmdPillars(const cli::Args& args, cli::Context& ctx)
 {
+    std::ostream& out = ctx.out;
     if (args.positional.size() == 1 && args.positional[0] == "-") {
+        // Each line is answered as it is read, whatever the next one holds; what was written is
+        // pushed out whenever the input has nothing more at hand, so that a caller feeding one
+        // line at a time gets each answer at once.
         std::string text;
-        while (std::getline(std::cin, text)) {
+        while (true) {
+            if (ctx.in.rdbuf()->in_avail() <= 0)
+                out.flush();
+            if (!std::getline(ctx.in, text))
+                break;
             if (!text.empty() && text.back() == '\r')
                 text.pop_back();
             std::vector<std::string> f;
@@ -107,8 +100,13 @@ int cmdPillars(const cli::Args& args, std::ostream& out)
             }
             if (f.empty())
                 continue;
-            if (f.size() != 3)
-                throw cli::UsageError("each line holds DATE HOUR SEX: " + text);
+            if (f.size() != 3) {
+                // A line that is not DATE HOUR SEX gets its own answer; the rest go on.
+                for (const auto& w : f)
+                    out << w << '\t';
+                out << "invalid\n";
+                continue;
+            }
             out << pillarsLine(f[0], f[1], f[2]) << '\n';
         }
         return 0;
@@ -119,23 +117,25 @@ int cmdPillars(const cli::Args& args, std::ostream& out)
     return 0;
 }
 
-int cmdBone(const cli::Args& args, std::ostream& out)
+int cmdBone(const cli::Args& args, cli::Context& ctx)
 {
+    std::ostream& out = ctx.out;
     if (args.positional.size() != 4)
         throw cli::UsageError("give the lunar year, month and day and the clock hour");
-    cli::requireTables("dream.dll", {"chenggu", "chenggu1", "chenggu2", "chenggu3", "chenggu4"});
+    cli::require(ctx, BoneTables);
     const auto& p = args.positional;
     try {
         for (int mode = 0; mode < 3; ++mode)
-            out << BoneWeightLine(p[0], p[1], p[2], p[3], mode) << '\n';
+            out << BoneWeightLine(ctx.databases, p[0], p[1], p[2], p[3], mode) << '\n';
     } catch (const db::Error& e) {
         throw cli::Failure(e.what());
     }
     return 0;
 }
 
-int cmdBirthday(const cli::Args& args, std::ostream& out)
+int cmdBirthday(const cli::Args& args, cli::Context& ctx)
 {
+    std::ostream& out = ctx.out;
     if (args.positional.size() != 2)
         throw cli::UsageError("give the month and the day");
     const int month = cli::toInteger(args.positional[0], "MONTH");
@@ -156,7 +156,8 @@ const cli::Registrar pillarsCommand{{"pillars",
                                      "pillars DATE HOUR SEX | pillars -   (DATE yyyy-mm-dd; - reads such lines)",
                                      {},
                                      {},
-                                     &cmdPillars}};
+                                     &cmdPillars,
+                                     true}};
 const cli::Registrar boneCommand{{"bone", "bone YEAR MONTH DAY HOUR   (lunar date, clock hour)", {}, {}, &cmdBone}};
 const cli::Registrar birthdayCommand{{"birthday", "birthday MONTH DAY", {}, {}, &cmdBirthday}};
 

@@ -2,26 +2,24 @@
 #include "cli/cli.h"
 
 #include "dreams/dreams.h"
-#include "core/database.h"
-#include "core/datafiles.h"
 #include "core/gbk.h"
-
-#include <iostream>
 
 namespace {
 
 using namespace yav;
 
-int cmdDream(const cli::Args& args, std::ostream& out)
+int cmdDream(const cli::Args& args, cli::Context& ctx)
 {
+    std::ostream& out = ctx.out;
     const bool listCategories = args.has("--categories");
     const bool oneCategory = args.has("--category");
     if (listCategories + oneCategory > 1 || ((listCategories || oneCategory) && (args.has("--exact") || !args.positional.empty())))
         throw cli::UsageError("give either a search text, --categories or --category NAME");
-    db::Query query(cli::requireTables("dream.dll", {"Tclass", "JMTable"}));
-    try {
+    cli::require(ctx, dreams::DreamTables);
+    const db::Databases& dbs = ctx.databases;
+    {
         if (listCategories) {
-            for (const auto& name : dreams::categories(query))
+            for (const auto& name : cli::valueOf(dreams::categories(dbs)))
                 out << name << '\n';
             return 0;
         }
@@ -29,7 +27,7 @@ int cmdDream(const cli::Args& args, std::ostream& out)
             const std::string name = gbk::trim(args.value("--category"));
             if (name.empty())
                 throw cli::UsageError("--category needs a name");
-            const auto titles = dreams::categoryTitles(query, name);
+            const auto titles = cli::valueOf(dreams::categoryTitles(dbs, name));
             if (titles.empty())
                 throw cli::Failure("no dreams in category " + name);
             for (const auto& title : titles)
@@ -42,19 +40,17 @@ int cmdDream(const cli::Args& args, std::ostream& out)
         if (text.empty())
             throw cli::UsageError("the search text is empty");
         const auto mode = args.has("--exact") ? dreams::SearchMode::Exact : dreams::SearchMode::Partial;
-        const auto result = dreams::search(query, text, mode);
+        const auto result = cli::valueOf(dreams::search(dbs, text, mode));
         if (result.rows == 0) {
             for (const auto& line : dreams::notFoundLines())
-                std::cerr << line << '\n';
+                ctx.err << line << '\n';
             return 1;
         }
         if (mode == dreams::SearchMode::Partial && result.rows > 1)
-            std::cerr << dreams::countMessage(result.rows) << '\n';
+            ctx.err << dreams::countMessage(result.rows) << '\n';
         for (const auto& line : result.lines)
             out << line << '\n';
         return 0;
-    } catch (const db::Error& e) {
-        throw cli::Failure(e.what());
     }
 }
 

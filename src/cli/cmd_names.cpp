@@ -1,9 +1,9 @@
 // Commands of the naming workbench: the plan list and the naming run.
 #include "cli/cli.h"
 
-#include "core/database.h"
-#include "core/datafiles.h"
+#include "core/elements.h"
 #include "core/gbk.h"
+#include "naming/lookups.h"
 #include "naming/namerun.h"
 #include "naming/plans.h"
 #include "naming/resultlist.h"
@@ -47,7 +47,7 @@ naming::NamingInput inputFrom(const cli::Args& args)
         in.minScore = args.integer("--min-score", 0);
 
     if (args.has("--elements")) {
-        static constexpr std::array<std::string_view, 5> words = {"金", "木", "水", "火", "土"};
+        const auto& words = ElementWords;
         const std::string list = args.value("--elements");
         for (std::size_t i = 0; i < list.size();) {
             bool known = false;
@@ -68,15 +68,14 @@ naming::NamingInput inputFrom(const cli::Args& args)
 
 // The plan list as the window shows it, after the family name and the fixed character were
 // checked for stroke counts; a family name without plans has no answer.
-naming::PlanList planList(const std::shared_ptr<db::Connection>& conn, const naming::NamingInput& in)
+naming::PlanList planList(db::Connection& code, const naming::NamingInput& in)
 {
-    cli::requireStrokes(conn, "姓氏", in.family);
+    cli::requireStrokes(code, "姓氏", in.family);
     if (in.fixedOn)
-        cli::requireStrokes(conn, "固定字", in.fixedChar);
-    db::Query query(conn);
+        cli::requireStrokes(code, "固定字", in.fixedChar);
     naming::PlanList list;
     try {
-        list = naming::fillCodeList(query, in);
+        list = naming::fillCodeList(code, in);
     } catch (const db::Error& e) {
         throw cli::Failure(e.what());
     }
@@ -85,24 +84,26 @@ naming::PlanList planList(const std::shared_ptr<db::Connection>& conn, const nam
     return list;
 }
 
-int cmdPlans(const cli::Args& args, std::ostream& out)
+int cmdPlans(const cli::Args& args, cli::Context& ctx)
 {
+    std::ostream& out = ctx.out;
     const naming::NamingInput in = inputFrom(args);
-    for (const auto& entry : planList(cli::requireTables("YavCode.dll", {"word", "zh"}), in).entries)
+    for (const auto& entry : planList(*cli::require(ctx, CharacterTables), in).entries)
         out << entry << '\n';
     return 0;
 }
 
-int cmdNames(const cli::Args& args, std::ostream& out)
+int cmdNames(const cli::Args& args, cli::Context& ctx)
 {
+    std::ostream& out = ctx.out;
     naming::NamingInput in = inputFrom(args);
     const std::string output = args.value("--output", "lines");
     if (output != "lines" && output != "full" && output != "high")
         throw cli::UsageError("--output is lines, full or high");
-    const int bar = args.integer("--high-score", 98);
+    const int bar = args.integer("--high-score", naming::HighScoreBarDefault);
 
-    const auto conn = cli::requireTables("YavCode.dll", {"word", "zh"});
-    const auto plans = planList(conn, in);
+    db::Connection& code = *cli::require(ctx, CharacterTables);
+    const auto plans = planList(code, in);
     in.plans.assign(plans.entries.begin() + 1, plans.entries.end());
     if (args.has("--plan"))
         in.plan = gbk::trim(args.value("--plan"));
@@ -114,7 +115,6 @@ int cmdNames(const cli::Args& args, std::ostream& out)
                 out << sql << '\n';
             return 0;
         }
-        const std::atomic<unsigned char> runFlag{1};
         naming::ResultList list;
         const std::string barText = std::to_string(bar);
         auto emitRow = [&](const std::optional<std::string>& row) {
@@ -122,7 +122,7 @@ int cmdNames(const cli::Args& args, std::ostream& out)
                 out << *row << '\n';
         };
         std::size_t made = 0;
-        naming::makeNames(conn, in, runFlag, [&](std::vector<std::string>&& lines) {
+        naming::makeNames(code, in, std::stop_token(), [&](std::vector<std::string>&& lines) {
             made += lines.size();
             for (const auto& line : lines) {
                 if (output == "lines") {

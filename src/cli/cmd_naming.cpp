@@ -1,8 +1,6 @@
 // Commands of the naming workbench: character lookups and combination scores.
 #include "cli/cli.h"
 
-#include "core/database.h"
-#include "core/datafiles.h"
 #include "core/gbk.h"
 #include "naming/lookups.h"
 
@@ -10,18 +8,19 @@ namespace {
 
 using namespace yav;
 
-int cmdStrokes(const cli::Args& args, std::ostream& out)
+int cmdStrokes(const cli::Args& args, cli::Context& ctx)
 {
+    std::ostream& out = ctx.out;
     if (args.positional.empty())
         throw cli::UsageError("no character given");
     for (const auto& ch : args.positional)
         cli::requireGbk(ch, "the character");
     // One connection serves every character, as the main window's query does. A character that
     // is not in the table answers 0 and no element: that is the lookup's own answer.
-    db::Query query(cli::requireTables("YavCode.dll", {"word"}));
+    db::Connection& code = *cli::require(ctx, WordTable);
     for (const auto& ch : args.positional) {
         try {
-            out << ch << '\t' << strokesOn(query, ch) << '\t' << wuhangOn(query, ch) << '\n';
+            out << ch << '\t' << strokesOn(code, ch) << '\t' << wuhangOn(code, ch) << '\n';
         } catch (const db::Error& e) {
             throw cli::Failure(e.what());
         }
@@ -36,8 +35,9 @@ std::pair<std::string, std::string> twoChars(const std::string& part)
     return {gbk::cut(part, 0, 2).text, gbk::cut(part, 2, 2).text};
 }
 
-int cmdScore(const cli::Args& args, std::ostream& out)
+int cmdScore(const cli::Args& args, cli::Context& ctx)
 {
+    std::ostream& out = ctx.out;
     if (args.positional.size() != 2)
         throw cli::UsageError("give the family name and the given name");
     const std::string family = gbk::trim(args.positional[0]);
@@ -47,30 +47,32 @@ int cmdScore(const cli::Args& args, std::ostream& out)
             throw cli::UsageError("a name part is one or two characters");
         cli::requireGbk(*part, "the name");
     }
-    const auto code = cli::requireTables("YavCode.dll", {"word", "zh"});
+    db::Connection& code = *cli::require(ctx, CharacterTables);
     cli::requireStrokes(code, "姓氏", family);
     cli::requireStrokes(code, "名字", given);
     const auto [f1, f2] = twoChars(family);
     const auto [g1, g2] = twoChars(given);
     // 0: the combination is not in table zh (the analysis then computes its own score).
-    out << CombinationScore(f1, f2, g1, g2) << '\n';
+    out << CombinationScore(ctx.databases, f1, f2, g1, g2) << '\n';
     return 0;
 }
 
 // The word row of each character (found by its own form, else as a traditional form); a
 // character without a row prints alone.
-int cmdChar(const cli::Args& args, std::ostream& out)
+int cmdChar(const cli::Args& args, cli::Context& ctx)
 {
+    std::ostream& out = ctx.out;
     if (args.positional.empty())
         throw cli::UsageError("no character given");
     for (const auto& ch : args.positional)
         cli::requireGbk(ch, "the character");
-    db::Query query(cli::requireTables("YavCode.dll", {"word"}));
+    db::Query query(cli::require(ctx, WordTable));
     for (const auto& ch : args.positional) {
         bool found = false;
         for (const char* column : {"zi", "ft"}) {
-            query.setSql(std::string("select zi, ft, bh, wuhang, xb, px from word where ") + column + " = "
-                         + db::quote(ch) + " order by id limit 1");
+            query.setSql(std::string("select zi, ft, bh, wuhang, xb, px from word where ") + column
+                         + " = ? order by id limit 1");
+            query.addParam(ch);
             try {
                 query.open();
             } catch (const db::Error& e) {

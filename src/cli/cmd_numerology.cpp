@@ -2,17 +2,19 @@
 // compiled reading of a number.
 #include "cli/cli.h"
 
-#include "core/database.h"
 #include "core/gbk.h"
+#include "naming/lookups.h"
 #include "numerology/analysis.h"
+#include "numerology/talent.h"
 #include "toolbox/numberreading.h"
 
 namespace {
 
 using namespace yav;
 
-int cmdAnalyse(const cli::Args& args, std::ostream& out)
+int cmdAnalyse(const cli::Args& args, cli::Context& ctx)
 {
+    std::ostream& out = ctx.out;
     if (args.positional.size() != 2)
         throw cli::UsageError("give the family name and the given name");
     AnalysisInput in;
@@ -31,22 +33,18 @@ int cmdAnalyse(const cli::Args& args, std::ostream& out)
     }
     in.minute = args.value("--minute", in.minute);
 
-    cli::requireTables("YavCode.dll", {"word", "zh"});
-    cli::requireTables("QorFile.dll", {"81", "sancai", "sancai2009"});
+    cli::require(ctx, CharacterTables);
+    cli::require(ctx, ReadingTables);
     // The analysis refuses what the window refuses (names without strokes, dates that do not
     // exist, a minute outside 00..59) with the window's own message.
-    const AnalysisResult r = analyseName(in);
-    if (r.refused())
-        throw cli::Failure(r.message);
-    for (const auto& line : r.lines)
+    for (const auto& line : cli::valueOf(analyseName(ctx.databases, in)))
         out << line << '\n';
-    if (!r.databaseError.empty())
-        throw cli::Failure(r.databaseError);
     return 0;
 }
 
-int cmdGrids(const cli::Args& args, std::ostream& out)
+int cmdGrids(const cli::Args& args, cli::Context& ctx)
 {
+    std::ostream& out = ctx.out;
     if (args.positional.size() != 2)
         throw cli::UsageError("give the family name and the given name");
     for (const auto& part : args.positional) {
@@ -54,12 +52,12 @@ int cmdGrids(const cli::Args& args, std::ostream& out)
             throw cli::UsageError("a name part is one or two characters");
         cli::requireGbk(part, "the name");
     }
-    const auto code = cli::requireTables("YavCode.dll", {"word", "zh"});
-    cli::requireTables("QorFile.dll", {"sancai"});
+    db::Connection& code = *cli::require(ctx, CharacterTables);
+    cli::require(ctx, GradeTable);
     cli::requireStrokes(code, "姓氏", args.positional[0]);
     cli::requireStrokes(code, "名字", args.positional[1]);
     try {
-        const NameScore s = scoreName(args.positional[0], args.positional[1], true);
+        const NameScore s = scoreName(ctx.databases, args.positional[0], args.positional[1], true);
         for (int kind : {0, 2, 1, 3, 4}) // 天格 人格 地格 总格 外格
             out << s.grid[static_cast<std::size_t>(kind)] << '\t';
         out << s.title << '\t' << formatScore(s.computed) << '\t' << s.precomputed << '\n';
@@ -69,8 +67,9 @@ int cmdGrids(const cli::Args& args, std::ostream& out)
     return 0;
 }
 
-int cmdNumber(const cli::Args& args, std::ostream& out)
+int cmdNumber(const cli::Args& args, cli::Context& ctx)
 {
+    std::ostream& out = ctx.out;
     if (args.positional.size() != 1)
         throw cli::UsageError("give one number");
     const auto reading = NumberReading(args.positional[0]);

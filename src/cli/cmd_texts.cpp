@@ -3,30 +3,28 @@
 
 #include "reference/articles.h"
 #include "reference/omens.h"
-#include "core/database.h"
 
 namespace {
 
 using namespace yav;
 
-int cmdArticle(const cli::Args& args, std::ostream& out)
+int cmdArticle(const cli::Args& args, cli::Context& ctx)
 {
+    std::ostream& out = ctx.out;
     if (args.positional.size() != 1)
         throw cli::UsageError("give one article key");
-    cli::requireTables("QorBirth.dll", {"Noter"});
-    std::vector<std::string> lines;
-    try {
-        lines = almanac::articleLines(args.positional[0]);
-    } catch (const db::Error& e) {
-        throw cli::Failure(std::string("cannot read the articles: ") + e.what());
-    }
-    for (const auto& line : lines)
+    cli::require(ctx, almanac::ArticleTable);
+    const Outcome<std::vector<std::string>> lines = almanac::articleLines(ctx.databases, args.positional[0]);
+    if (!lines)
+        throw cli::Failure("cannot read the articles: " + lines.reason().detail);
+    for (const auto& line : *lines)
         out << line << '\n';
     return 0;
 }
 
-int cmdOmen(const cli::Args& args, std::ostream& out)
+int cmdOmen(const cli::Args& args, cli::Context& ctx)
 {
+    std::ostream& out = ctx.out;
     if (args.positional.size() != 1)
         throw cli::UsageError("give one page number (0-6)");
     const int page = cli::toInteger(args.positional[0], "PAGE");

@@ -2,15 +2,11 @@
 // readings, net names and the pinyin letters they are made of. Each prints what its window shows.
 #include "cli/cli.h"
 
-#include "core/database.h"
-#include "core/datafiles.h"
 #include "core/gbk.h"
 #include "naming/lookups.h"
 #include "toolbox/netname.h"
 #include "toolbox/numbertools.h"
 #include "toolbox/wuxingquery.h"
-
-#include <memory>
 
 namespace {
 
@@ -23,49 +19,38 @@ std::string oneArgument(const cli::Args& args, const char* what)
     return args.positional[0];
 }
 
-void requireGbk(const std::string& text)
-{
-    const std::string bad = gbk::firstUnencodable(text);
-    if (!bad.empty())
-        throw cli::Failure("character without a GBK code: " + bad);
-}
-
-int cmdWuxing(const cli::Args& args, std::ostream& out)
+int cmdWuxing(const cli::Args& args, cli::Context& ctx)
 {
     const std::string text = oneArgument(args, "text of at most five characters");
-    requireGbk(text);
+    cli::requireGbk(text, "the text");
     if (gbk::length(text) > WuxingMaxBytes)
         throw cli::Failure("the query holds at most " + std::to_string(WuxingMaxBytes) + " GBK bytes (five characters)");
-    cli::requireTables("YavCode.dll", {"word"});
+    db::Connection& code = *cli::require(ctx, WordTable);
     try {
-        db::Query query(std::make_shared<db::Connection>(ConnStrCode()));
-        out << wuxingOf(text, [&](const std::string& piece) { return wuhangOn(query, piece); }) << '\n';
+        ctx.out << wuxingOf(text, [&](const std::string& piece) { return wuhangOn(code, piece); }) << '\n';
     } catch (const db::Error& e) {
         throw cli::Failure(e.what());
     }
     return 0;
 }
 
-int runNumber(NumberTool tool, const cli::Args& args, std::ostream& out)
+int runNumber(NumberTool tool, const cli::Args& args, cli::Context& ctx)
 {
     if (tool == NumberTool::Mobile)
-        cli::requireTables("dream.dll", {"shouji"});
-    const NumberResult r = readNumber(tool, oneArgument(args, "number"));
-    if (r.refused())
-        throw cli::Failure(r.message);
-    if (r.failed())
-        throw cli::Failure(r.databaseError);
+        cli::require(ctx, ShoujiTable);
+    const NumberResult r = cli::valueOf(readNumber(ctx.databases, tool, oneArgument(args, "number")));
     for (const auto& line : numberResultLines(tool, r))
-        out << line << '\n';
+        ctx.out << line << '\n';
     return 0;
 }
 
-int cmdMobile(const cli::Args& args, std::ostream& out) { return runNumber(NumberTool::Mobile, args, out); }
-int cmdQQ(const cli::Args& args, std::ostream& out) { return runNumber(NumberTool::QQ, args, out); }
-int cmdAnyNumber(const cli::Args& args, std::ostream& out) { return runNumber(NumberTool::Any, args, out); }
+int cmdMobile(const cli::Args& args, cli::Context& ctx) { return runNumber(NumberTool::Mobile, args, ctx); }
+int cmdQQ(const cli::Args& args, cli::Context& ctx) { return runNumber(NumberTool::QQ, args, ctx); }
+int cmdAnyNumber(const cli::Args& args, cli::Context& ctx) { return runNumber(NumberTool::Any, args, ctx); }
 
-int cmdNetName(const cli::Args& args, std::ostream& out)
+int cmdNetName(const cli::Args& args, cli::Context& ctx)
 {
+    std::ostream& out = ctx.out;
     // As the field holds it: letters in upper case, at most NetNameMaxBytes.
     const std::string name = upperCaseField(oneArgument(args, "net name"));
     if (gbk::length(name) > NetNameMaxBytes)
@@ -78,8 +63,9 @@ int cmdNetName(const cli::Args& args, std::ostream& out)
     return 0;
 }
 
-int cmdPinyin(const cli::Args& args, std::ostream& out)
+int cmdPinyin(const cli::Args& args, cli::Context& ctx)
 {
+    std::ostream& out = ctx.out;
     const std::string text = oneArgument(args, "text");
     const int options = args.integer("--options", 0);
     std::size_t maxLength = std::string::npos;

@@ -1,15 +1,12 @@
 #include "core/datafiles.h"
 
+#include "core/databases.h"
+
 #include <filesystem>
-#include <mutex>
 #include <system_error>
 
 namespace yav {
 namespace {
-
-std::mutex g_mutex;
-std::string g_dataFolder;    // set by setDataFolder; empty: look for the files
-std::string g_foundFolder;   // the folder found on first use, kept for the rest of the run
 
 std::string withSlash(std::string folder)
 {
@@ -21,7 +18,7 @@ std::string withSlash(std::string folder)
 bool holdsDataFiles(const std::filesystem::path& folder)
 {
     std::error_code ec;
-    for (const char* name : DataFileNames)
+    for (const std::string_view name : db::DataFileNames)
         if (std::filesystem::is_regular_file(folder / name, ec))
             return true;
     return false;
@@ -50,26 +47,9 @@ std::string findDataFolder(const std::string& programFolder)
     return own;
 }
 
-std::string dataFolder()
+std::string startupDataFolder(const std::string& given)
 {
-    std::lock_guard lock(g_mutex);
-    if (!g_dataFolder.empty())
-        return g_dataFolder;
-    if (g_foundFolder.empty())
-        g_foundFolder = findDataFolder(programFolder());
-    return g_foundFolder;
-}
-
-void setDataFolder(const std::string& folder)
-{
-    std::lock_guard lock(g_mutex);
-    g_dataFolder = folder.empty() ? std::string() : withSlash(folder);
-}
-
-std::string connStrFor(const char* fileName)
-{
-    // A plain path: the query opens it read-only (see database.cpp).
-    return dataFolder() + fileName;
+    return given.empty() ? findDataFolder(programFolder()) : withSlash(given);
 }
 
 } // namespace yav

@@ -285,6 +285,18 @@ std::string trim(std::string_view text)
     return std::string(text.substr(b, e - b));
 }
 
+std::string encodeEach(std::string_view utf8, std::string_view replacement)
+{
+    std::string out;
+    for (std::size_t i = 0; i < utf8.size();) {
+        const std::size_t from = i;
+        nextCodePoint(utf8, i);
+        const auto piece = encode(utf8.substr(from, i - from));
+        out += piece ? std::string_view(*piece) : replacement;
+    }
+    return out;
+}
+
 std::string toGbkLinesCrLf(std::string_view utf8Text)
 {
     std::string out;
@@ -294,14 +306,7 @@ std::string toGbkLinesCrLf(std::string_view utf8Text)
         std::string_view line = utf8Text.substr(start, nl == std::string_view::npos ? std::string_view::npos : nl - start);
         if (!line.empty() && line.back() == '\r')
             line.remove_suffix(1);
-        std::string encoded;
-        for (std::size_t i = 0; i < line.size();) {
-            const std::size_t from = i;
-            nextCodePoint(line, i);
-            auto piece = encode(line.substr(from, i - from));
-            encoded += piece ? *piece : std::string("?");
-        }
-        out += encoded;
+        out += encodeEach(line, "?");
         out += "\r\n";
         if (nl == std::string_view::npos)
             break;

@@ -14,6 +14,10 @@ namespace yav::gbk {
 // UTF-8 -> GBK bytes; nullopt when some character has no GBK code (or the UTF-8 is broken).
 std::optional<std::string> encode(std::string_view utf8);
 
+// UTF-8 -> GBK bytes, one character at a time; a character without a GBK code (or a broken
+// sequence) becomes `replacement`, which is taken as GBK bytes already.
+std::string encodeEach(std::string_view utf8, std::string_view replacement);
+
 // GBK bytes -> UTF-8. A byte sequence that is no GBK character becomes U+FFFD.
 std::string decode(std::string_view gbkBytes);
 

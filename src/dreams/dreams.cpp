@@ -99,41 +99,45 @@ std::string ScrambleText(std::string_view utf8)
 
 std::string categoriesSql() { return "Select ZMID,ZMCLASS from Tclass order by ZMID asc"; }
 
-std::string itemsSql(std::string_view category)
-{
-    return " Select TITLE from JMTable where CLASEID = (Select ZMID from Tclass where ZMCLASS = " +
-           db::quote(category) + ")";
-}
+std::string itemsSql() { return " Select TITLE from JMTable where CLASEID = (Select ZMID from Tclass where ZMCLASS = ?)"; }
 
-std::string searchSql(std::string_view text, SearchMode mode)
+std::string searchSql(SearchMode mode)
 {
     if (mode == SearchMode::Exact)
-        return "select TITLE,CONENT from JMTable where TITLE = " + db::quote(text) + " limit 1";
-    return "select TITLE,CONENT from JMTable where TITLE like " + db::quote("%" + std::string(text) + "%");
+        return "select TITLE,CONENT from JMTable where TITLE = ? limit 1";
+    return "select TITLE,CONENT from JMTable where TITLE like ? escape '\\'";
 }
 
-std::vector<std::string> categories(db::Query& query)
+std::string searchPattern(std::string_view text, SearchMode mode)
 {
-    query.close();
-    query.setSql(categoriesSql());
-    query.open();
-    std::vector<std::string> names;
-    for (const auto& row : query.rows())
-        names.push_back(fieldText(row.at(1)));
-    query.close();
-    return names;
+    return mode == SearchMode::Exact ? std::string(text) : db::containsPattern(text);
 }
 
-std::vector<std::string> categoryTitles(db::Query& query, std::string_view category)
+Outcome<std::vector<std::string>> categories(const db::Databases& databases)
 {
-    query.close();
-    query.setSql(itemsSql(category));
-    query.open();
-    std::vector<std::string> titles;
-    for (const auto& row : query.rows())
-        titles.push_back(fieldText(row.at(0)));
-    query.close();
-    return titles;
+    return catchDatabase([&] {
+        db::Query query(databases.require(DreamTables));
+        query.setSql(categoriesSql());
+        query.open();
+        std::vector<std::string> names;
+        for (const auto& row : query.rows())
+            names.push_back(fieldText(row.at(1)));
+        return names;
+    });
+}
+
+Outcome<std::vector<std::string>> categoryTitles(const db::Databases& databases, std::string_view category)
+{
+    return catchDatabase([&] {
+        db::Query query(databases.require(DreamTables));
+        query.setSql(itemsSql());
+        query.addParam(std::string(category));
+        query.open();
+        std::vector<std::string> titles;
+        for (const auto& row : query.rows())
+            titles.push_back(fieldText(row.at(0)));
+        return titles;
+    });
 }
 
 std::vector<std::string> entryLines(std::string_view title, std::string_view interpretation)
@@ -141,28 +145,31 @@ std::vector<std::string> entryLines(std::string_view title, std::string_view int
     return {std::string(title), std::string(), "    " + std::string(interpretation), std::string()};
 }
 
-SearchResult search(db::Query& query, std::string_view text, SearchMode mode)
+Outcome<SearchResult> search(const db::Databases& databases, std::string_view text, SearchMode mode)
 {
-    query.close();
-    query.setSql(searchSql(text, mode));
-    query.open();
-    SearchResult result;
-    result.rows = query.recordCount();
-    if (mode == SearchMode::Exact) {
-        if (result.rows > 0)
-            result.lines.push_back(UnscrambleText(fieldText(query.rows().front().at(1)), &result.badPairs));
-    } else {
-        bool first = true;
-        for (const auto& row : query.rows()) {
-            if (!first)
-                result.lines.emplace_back();
-            first = false;
-            for (auto& line : entryLines(fieldText(row.at(0)), UnscrambleText(fieldText(row.at(1)), &result.badPairs)))
-                result.lines.push_back(std::move(line));
+    return catchDatabase([&] {
+        db::Query query(databases.require(DreamTables));
+        query.setSql(searchSql(mode));
+        query.addParam(searchPattern(text, mode));
+        query.open();
+        SearchResult result;
+        result.rows = query.recordCount();
+        if (mode == SearchMode::Exact) {
+            if (result.rows > 0)
+                result.lines.push_back(UnscrambleText(fieldText(query.rows().front().at(1)), &result.badPairs));
+        } else {
+            bool first = true;
+            for (const auto& row : query.rows()) {
+                if (!first)
+                    result.lines.emplace_back();
+                first = false;
+                for (auto& line :
+                     entryLines(fieldText(row.at(0)), UnscrambleText(fieldText(row.at(1)), &result.badPairs)))
+                    result.lines.push_back(std::move(line));
+            }
         }
-    }
-    query.close();
-    return result;
+        return result;
+    });
 }
 
 std::string countMessage(int rows) { return "共找到" + std::to_string(rows) + "条记录！"; }
@@ -178,27 +185,27 @@ const std::vector<std::string>& notFoundLines()
     return lines;
 }
 
-Book loadBook(db::Query& query)
+Outcome<Book> loadBook(const db::Databases& databases)
 {
-    Book book;
-    std::map<std::int64_t, std::size_t> place;
-    query.close();
-    query.setSql(categoriesSql());
-    query.open();
-    for (const auto& row : query.rows()) {
-        place[db::valueToInteger(row.at(0))] = book.size();
-        book.push_back({static_cast<int>(db::valueToInteger(row.at(0))), fieldText(row.at(1)), {}});
-    }
-    query.close();
-    query.setSql("select CLASEID,TITLE,CONENT from JMTable");
-    query.open();
-    for (const auto& row : query.rows()) {
-        const auto it = place.find(db::valueToInteger(row.at(0)));
-        if (it != place.end())
-            book[it->second].dreams.push_back({fieldText(row.at(1)), fieldText(row.at(2))});
-    }
-    query.close();
-    return book;
+    return catchDatabase([&] {
+        db::Query query(databases.require(DreamTables));
+        Book book;
+        std::map<std::int64_t, std::size_t> place;
+        query.setSql(categoriesSql());
+        query.open();
+        for (const auto& row : query.rows()) {
+            place[db::valueToInteger(row.at(0))] = book.size();
+            book.push_back({static_cast<int>(db::valueToInteger(row.at(0))), fieldText(row.at(1)), {}});
+        }
+        query.setSql("select CLASEID,TITLE,CONENT from JMTable");
+        query.open();
+        for (const auto& row : query.rows()) {
+            const auto it = place.find(db::valueToInteger(row.at(0)));
+            if (it != place.end())
+                book[it->second].dreams.push_back({fieldText(row.at(1)), fieldText(row.at(2))});
+        }
+        return book;
+    });
 }
 
 Selection filterBook(const Book& book, std::string_view text)

@@ -3,7 +3,8 @@
 // of their scrambled interpretations. Everything the dream window and the dream book browser show
 // is composed here as lines; the windows only put them on screen and the command-line tool prints
 // them.
-#include "core/database.h"
+#include "core/databases.h"
+#include "core/outcome.h"
 
 #include <cstdint>
 #include <string>
@@ -29,18 +30,25 @@ std::string UnscrambleText(std::string_view hexText, int* badPairs = nullptr);
 // A UTF-8 text in its stored form (GBK bytes scrambled); characters outside GBK become '?'.
 std::string ScrambleText(std::string_view utf8);
 
+// The dream book's tables and the columns it reads.
+inline constexpr db::TableColumns DreamColumns[] = {{"Tclass", "ZMID ZMCLASS"}, {"JMTable", "CLASEID TITLE CONENT"}};
+inline constexpr db::Tables DreamTables{"dream.dll", DreamColumns};
+
 enum class SearchMode { Exact = 0, Partial = 1 };
 
-// Statements, exactly as the window sends them; user text is quoted with inner quotes doubled.
+// The window's statements. The user's text is bound to the one parameter: the category's name,
+// the title, or for the partial search the title's pattern (see searchPattern).
 std::string categoriesSql();
-std::string itemsSql(std::string_view category);
-std::string searchSql(std::string_view text, SearchMode mode);
+std::string itemsSql();
+std::string searchSql(SearchMode mode);
+// What the search binds: the text itself, or for the partial search a LIKE pattern that finds
+// the text anywhere, its % and _ matching only themselves.
+std::string searchPattern(std::string_view text, SearchMode mode);
 
-// The category names in ZMID order, trimmed. Throws db::Error when the query cannot open.
-std::vector<std::string> categories(db::Query& query);
+// The category names in ZMID order, trimmed.
+Outcome<std::vector<std::string>> categories(const db::Databases& databases);
 // The titles of a category (trimmed, in the engine's order); empty when the category is unknown.
-// Throws db::Error.
-std::vector<std::string> categoryTitles(db::Query& query, std::string_view category);
+Outcome<std::vector<std::string>> categoryTitles(const db::Databases& databases, std::string_view category);
 
 struct SearchResult {
     int rows = 0;                   // matching dreams
@@ -50,8 +58,8 @@ struct SearchResult {
 
 // The search-and-show of the dream window: the exact search shows the interpretation alone, the
 // partial one every match as title, empty line, four blanks and the interpretation, empty line,
-// with an empty line between matches. Throws db::Error.
-SearchResult search(db::Query& query, std::string_view text, SearchMode mode);
+// with an empty line between matches.
+Outcome<SearchResult> search(const db::Databases& databases, std::string_view text, SearchMode mode);
 
 // The lines of one dream as the partial search shows a single match.
 std::vector<std::string> entryLines(std::string_view title, std::string_view interpretation);
@@ -73,8 +81,8 @@ struct Category {
 };
 using Book = std::vector<Category>;
 
-// Reads Tclass and JMTable. Dreams whose category is not in Tclass are left out. Throws db::Error.
-Book loadBook(db::Query& query);
+// Reads Tclass and JMTable. Dreams whose category is not in Tclass are left out.
+Outcome<Book> loadBook(const db::Databases& databases);
 
 // Which dreams a filter text keeps: for each category, the positions of its dreams whose title
 // contains the text (all of them for an empty text). Categories keep their places.

@@ -29,6 +29,18 @@ void ShowError(const QString& text, QWidget* parent)
                           text);
 }
 
+namespace yav {
+void showReason(const Reason& reason, QWidget* parent)
+{
+    const QString message = QString::fromStdString(reason.message);
+    if (!reason.isDatabase()) {
+        ShowInfo(message);
+        return;
+    }
+    ShowError(QString::fromStdString(reason.text("：\n")), parent);
+}
+} // namespace yav
+
 namespace yav::messages {
 void setRecording(bool on) { g_recording = on; }
 QStringList taken() { return g_taken; }

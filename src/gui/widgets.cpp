@@ -5,6 +5,7 @@
 #include "gui/qtext.h"
 
 #include <QPainter>
+#include <QScreen>
 #include <QTimer>
 
 namespace yav {
@@ -56,6 +57,12 @@ bool checkGbkText(const QString& text, const QString& fieldName)
         return true;
     ShowInfo(fieldName + QStringLiteral("中的字符“") + qs(bad) + QStringLiteral("”无法识别，请改用常用汉字。"));
     return false;
+}
+
+void centreOnScreen(QWidget* window)
+{
+    if (QScreen* s = window->screen())
+        window->move(s->availableGeometry().center() - window->rect().center());
 }
 
 } // namespace yav

@@ -38,7 +38,10 @@ private:
 };
 
 // The text of an edit when GBK can hold all of it; otherwise shows a message naming the first
-// character it cannot hold, puts the focus back and returns false.
+// character it cannot hold and returns false.
 bool checkGbkText(const QString& text, const QString& fieldName);
+
+// Moves the window to the middle of its screen, as every window of the program opens.
+void centreOnScreen(QWidget* window);
 
 } // namespace yav

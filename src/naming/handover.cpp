@@ -43,4 +43,10 @@ NameHandOver::Batch NameHandOver::take(std::size_t maxLines, bool stopped)
     return batch;
 }
 
+bool NameHandOver::waiting()
+{
+    std::lock_guard lock(m_mutex);
+    return !m_pieces.empty();
+}
+
 } // namespace yav::naming

@@ -29,6 +29,8 @@ public:
     // Receiver side: up to about maxLines lines, whole pieces only. stopped says that the user has
     // stopped the run; the first call that says so fixes what may still be taken.
     Batch take(std::size_t maxLines, bool stopped);
+    // Whether names wait to be taken (whether or not a stop will drop them).
+    bool waiting();
 
 private:
     std::mutex m_mutex;

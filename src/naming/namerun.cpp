@@ -1,6 +1,7 @@
 #include "naming/namerun.h"
 
 #include "core/database.h"
+#include "core/elements.h"
 #include "core/gbk.h"
 
 #include <array>
@@ -9,7 +10,6 @@
 namespace yav::naming {
 namespace {
 
-constexpr std::array<const char*, 5> ElementWords = {"金", "木", "水", "火", "土"};
 
 std::string num(int n) { return std::to_string(n); }
 
@@ -36,14 +36,14 @@ std::string wordFilter(const NamingInput& input)
     if (k == 1) {
         for (std::size_t i = 0; i < ElementWords.size(); ++i)
             if (input.elements[i])
-                w = std::string(" and wuhang = '") + ElementWords[i] + "' ";
+                w = " and wuhang = '" + std::string(ElementWords[i]) + "' ";
     } else if (k > 1 && k < 5) {
         // Every piece but the last element's ends in "or"; what is left of it after the trim is
         // removed, so a list ending in 土 keeps its text and one ending elsewhere keeps a blank.
         std::string pieces;
         for (std::size_t i = 0; i < ElementWords.size(); ++i)
             if (input.elements[i])
-                pieces += std::string(" wuhang = '") + ElementWords[i] + (i + 1 < ElementWords.size() ? "' or " : "' ");
+                pieces += " wuhang = '" + std::string(ElementWords[i]) + (i + 1 < ElementWords.size() ? "' or " : "' ");
         pieces = gbk::trim(pieces);
         if (pieces.size() >= 2 && pieces.compare(pieces.size() - 2, 2, "or") == 0)
             pieces.resize(pieces.size() - 2);
@@ -111,7 +111,7 @@ std::string runStatement(const NamingInput& input)
     return "select * from (" + selects + ") p order by px";
 }
 
-std::size_t walkOutputOrder(std::size_t n, const std::atomic<unsigned char>& runFlag,
+std::size_t walkOutputOrder(std::size_t n, std::stop_token stop,
                             const std::function<void(std::span<const std::size_t>)>& emit)
 {
     const std::size_t g = n / 9;
@@ -122,7 +122,7 @@ std::size_t walkOutputOrder(std::size_t n, const std::atomic<unsigned char>& run
             group[k] = h + k * g;
         emit(group);
         emitted += 9;
-        if (runFlag.load() == 0)
+        if (stop.stop_requested())
             break;
     }
     // The remainder runs after a stop too, and then ends after its first row.
@@ -130,14 +130,13 @@ std::size_t walkOutputOrder(std::size_t n, const std::atomic<unsigned char>& run
         const std::size_t one[1] = {pos};
         emit(one);
         ++emitted;
-        if (runFlag.load() == 0)
+        if (stop.stop_requested())
             break;
     }
     return emitted;
 }
 
-RunOutcome makeNames(const std::shared_ptr<db::Connection>& connection, const NamingInput& input,
-                     const std::atomic<unsigned char>& runFlag, const NameSink& sink)
+RunOutcome makeNames(db::Connection& code, const NamingInput& input, std::stop_token stop, const NameSink& sink)
 {
     const auto start = std::chrono::steady_clock::now();
     RunOutcome outcome;
@@ -145,21 +144,21 @@ RunOutcome makeNames(const std::shared_ptr<db::Connection>& connection, const Na
     if (sql.empty())
         return outcome;
 
-    // The rows are all read into memory: the output addresses them far apart.
-    db::Query query(connection);
-    query.setSql(sql);
+    // The name lines are all read into memory: the output addresses them far apart.
     const auto statementStart = std::chrono::steady_clock::now();
-    query.open();
+    std::vector<std::string> rows;
+    db::Statement statement(code, sql);
+    while (statement.step())
+        rows.push_back(db::valueToText(statement.value(0)));
     outcome.statementSeconds = secondsSince(statementStart);
     outcome.untilRowsSeconds = secondsSince(start);
 
-    const auto& rows = query.rows();
     outcome.rows = rows.size();
-    outcome.output = walkOutputOrder(rows.size(), runFlag, [&](std::span<const std::size_t> positions) {
+    outcome.output = walkOutputOrder(rows.size(), stop, [&](std::span<const std::size_t> positions) {
         std::vector<std::string> lines;
         lines.reserve(positions.size());
         for (std::size_t pos : positions)
-            lines.push_back(db::valueToText(rows[pos - 1][0]));
+            lines.push_back(std::move(rows[pos - 1])); // each position comes once
         sink(std::move(lines));
     });
     outcome.stopped = outcome.output < outcome.rows;

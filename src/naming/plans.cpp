@@ -2,9 +2,8 @@
 
 #include "core/database.h"
 #include "core/gbk.h"
+#include "core/numbers.h"
 #include "naming/lookups.h"
-
-#include <charconv>
 
 namespace yav::naming {
 namespace {
@@ -22,23 +21,10 @@ std::string joinLines(const std::vector<std::string>& lines)
     return out;
 }
 
-// A whole number as the plan texts hold them (blanks around are allowed); nullopt otherwise.
-std::optional<int> wholeNumber(std::string_view text)
-{
-    const std::string t = gbk::trim(text);
-    std::string_view s = t;
-    if (!s.empty() && s.front() == '+')
-        s.remove_prefix(1);
-    int value = 0;
-    const auto res = std::from_chars(s.data(), s.data() + s.size(), value);
-    if (s.empty() || res.ec != std::errc() || res.ptr != s.data() + s.size())
-        return std::nullopt;
-    return value;
-}
-
+// A stroke count of a plan text (blanks around are allowed).
 int planNumber(std::string_view text, std::string_view plan)
 {
-    if (auto n = wholeNumber(text))
+    if (auto n = wholeInt(gbk::trim(text)))
         return *n;
     throw PlanError("方案“" + std::string(plan) + "”读不出笔画数");
 }
@@ -94,32 +80,28 @@ std::string planText(int nameForm, int s1, int s2, std::string_view g1, std::str
     return family + "|" + given + "(" + std::string(score) + "分)";
 }
 
-PlanList fillCodeList(db::Query& query, const NamingInput& input)
+PlanList fillCodeList(db::Connection& code, const NamingInput& input)
 {
     int f2 = 0, f3 = 0;
     if (input.fixedOn && !input.fixedChar.empty())
-        (input.fixedThird ? f3 : f2) = strokesOn(query, input.fixedChar);
+        (input.fixedThird ? f3 : f2) = strokesOn(code, input.fixedChar);
 
     PlanList list;
     list.nameForm = nameFormOf(input.family, input.singleName);
     int s1 = 0, s2 = 0;
     if (list.nameForm < 20) {
-        s1 = strokesOn(query, input.family);
+        s1 = strokesOn(code, input.family);
     } else {
         // Bytes 1-2 are the first character, bytes 3-4 the second.
-        s1 = strokesOn(query, gbk::cut(input.family, 0, 2).text);
-        s2 = strokesOn(query, gbk::cut(input.family, 2, 2).text);
+        s1 = strokesOn(code, gbk::cut(input.family, 0, 2).text);
+        s2 = strokesOn(code, gbk::cut(input.family, 2, 2).text);
     }
 
-    query.close();
-    query.setSql(planStatement(input, list.nameForm, s1, s2, f2, f3));
-    query.open();
-    list.entries.reserve(static_cast<std::size_t>(query.recordCount()) + 1);
+    db::Statement st(code, planStatement(input, list.nameForm, s1, s2, f2, f3));
     list.entries.emplace_back(AutoPlan);
-    for (query.first(); !query.eof(); query.next())
-        list.entries.push_back(planText(list.nameForm, s1, s2, gbk::trim(query.text(2)), gbk::trim(query.text(3)),
-                                        gbk::trim(query.text(4))));
-    query.close();
+    auto text = [&st](int column) { return gbk::trim(db::valueToText(st.value(column))); };
+    while (st.step())
+        list.entries.push_back(planText(list.nameForm, s1, s2, text(2), text(3), text(4)));
     return list;
 }
 

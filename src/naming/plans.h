@@ -11,7 +11,7 @@
 #include <vector>
 
 namespace yav::db {
-class Query;
+class Connection;
 }
 
 namespace yav::naming {
@@ -50,9 +50,9 @@ struct PlanList {
     std::vector<std::string> entries; // AutoPlan first
 };
 
-// Looks up the strokes on the query (the main window's lookup query), runs the plan statement and
-// returns the new entries. input.family must not be empty. Database errors are passed on.
-PlanList fillCodeList(db::Query& query, const NamingInput& input);
+// Looks up the strokes on the connection to YavCode.dll, runs the plan statement and returns the
+// new entries. input.family must not be empty. Database errors are thrown (db::Error).
+PlanList fillCodeList(db::Connection& code, const NamingInput& input);
 
 // A plan text that does not read as numbers.
 class PlanError : public std::runtime_error {

@@ -1,26 +1,9 @@
 #include "naming/resultlist.h"
 
 #include "core/gbk.h"
-
-#include <charconv>
+#include "core/numbers.h"
 
 namespace yav::naming {
-namespace {
-
-std::optional<std::int64_t> wholeNumber(std::string_view text)
-{
-    const std::string t = gbk::trim(text);
-    std::string_view s = t;
-    if (!s.empty() && s.front() == '+')
-        s.remove_prefix(1);
-    std::int64_t value = 0;
-    const auto res = std::from_chars(s.data(), s.data() + s.size(), value);
-    if (s.empty() || res.ec != std::errc() || res.ptr != s.data() + s.size())
-        return std::nullopt;
-    return value;
-}
-
-} // namespace
 
 std::optional<std::int64_t> scoreOf(std::string_view line)
 {
@@ -30,14 +13,15 @@ std::optional<std::int64_t> scoreOf(std::string_view line)
     const std::size_t fen = line.find("分", open + 1);
     if (fen == std::string_view::npos)
         return std::nullopt;
-    return wholeNumber(line.substr(open + 1, fen - open - 1));
+    return wholeNumber(gbk::trim(line.substr(open + 1, fen - open - 1)));
 }
 
 std::int64_t highScoreBar(std::string_view text)
 {
-    if (gbk::trim(text).empty())
-        return 98;
-    return wholeNumber(text).value_or(95);
+    const std::string bar = gbk::trim(text);
+    if (bar.empty())
+        return HighScoreBarDefault;
+    return wholeNumber(bar).value_or(HighScoreBarFallback);
 }
 
 bool isHighScore(std::string_view line, std::string_view barText)

@@ -15,9 +15,13 @@ inline constexpr int NamesPerRow = 6;
 // (王子(9分) scores 9, 王子涵(95分) 95); nullopt when there is none.
 std::optional<std::int64_t> scoreOf(std::string_view line);
 
+// The high-score bar: the field's default, and what the field takes when the user leaves it with
+// a text that is no whole number.
+inline constexpr int HighScoreBarDefault = 98;
+inline constexpr int HighScoreBarFallback = 95;
+
 // The bar of the high-score list from the text of "N 分以上名字". An empty field counts as its
-// default 98; any other text that is no whole number counts as 95, the value the field itself
-// takes when the user leaves it.
+// default; any other text that is no whole number counts as the fallback.
 std::int64_t highScoreBar(std::string_view text);
 
 // A line with "100" anywhere is always high; otherwise its score must reach the bar.

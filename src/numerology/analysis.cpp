@@ -2,9 +2,8 @@
 
 #include "chart/birthdate.h"
 #include "calendar/starsign.h"
-#include "core/database.h"
-#include "core/datafiles.h"
 #include "core/gbk.h"
+#include "core/numbers.h"
 #include "naming/lookups.h"
 #include "numerology/grids.h"
 #include "numerology/talent.h"
@@ -57,7 +56,7 @@ std::string checkInputs(const std::string& family, const std::string& given, con
     if (std::find(HourItems.begin(), HourItems.end(), hour) == HourItems.end())
         return "出生小时“" + hour + "”不在列表之中，请从列表中选择出生小时!";
     const std::string minuteText = gbk::trim(in.minute);
-    const auto minute = digitsValue(minuteText);
+    const auto minute = wholeInt(minuteText, Sign::None);
     if (!minute || *minute > 59 || minuteText.size() > 2)
         return "出生分钟“" + minuteText + "”不对，请选择00至59之间的分钟!";
     return {};
@@ -65,17 +64,20 @@ std::string checkInputs(const std::string& family, const std::string& given, con
 
 // Every character of both parts must have a stroke count; the grids would otherwise be computed
 // from zeros and the name scored as if it were one. A database that cannot be read is reported
-// as such, with no report at all.
-void checkStrokes(const std::string& family, const std::string& given, AnalysisResult& r)
+// as such, with no report at all. Empty when both parts pass.
+std::optional<Reason> checkStrokes(const db::Databases& databases, const std::string& family, const std::string& given)
 {
     try {
-        db::Query query(ConnStrCode());
-        r.message = checkNameStrokes(query, "姓氏", family);
-        if (r.message.empty())
-            r.message = checkNameStrokes(query, "名字", given);
+        db::Connection& code = *databases.require(CharacterTables);
+        std::string message = checkNameStrokes(code, "姓氏", family);
+        if (message.empty())
+            message = checkNameStrokes(code, "名字", given);
+        if (!message.empty())
+            return refused(std::move(message));
     } catch (const db::Error& e) {
-        r.databaseError = e.what();
+        return reasonOf(e, std::string(AnalysisDatabaseMessage));
     }
+    return std::nullopt;
 }
 
 } // namespace
@@ -120,45 +122,46 @@ std::string_view verdictFor(double score)
     return "【总评及建议】:你的名字可能不是很好。强烈建议你换个名字试试，也许人生会因此而改变的。";
 }
 
-double computedScore(const std::array<int, 5>& grid, std::string_view title)
+double computedScore(const db::Databases& databases, const std::array<int, 5>& grid, std::string_view title)
 {
     double score = 0;
     for (int kind : {TianGe, DiGe, RenGe, ZongGe, WaiGe})
         score += GridScore(grid[static_cast<std::size_t>(kind)], kind);
-    return score + TalentScore(title);
+    return score + TalentScore(databases, title);
 }
 
-NameScore scoreName(std::string_view family, std::string_view given, bool alwaysCompute)
+NameScore scoreName(const db::Databases& databases, std::string_view family, std::string_view given,
+                    bool alwaysCompute)
 {
     NameScore r;
-    const NameStrokes strokes = nameStrokes(family, given);
+    const NameStrokes strokes = nameStrokes(databases, family, given);
     for (int kind = TianGe; kind <= WaiGe; ++kind)
         r.grid[static_cast<std::size_t>(kind)] = gridNumber(strokes, kind);
     r.title = TalentTitle(r.grid[TianGe], r.grid[RenGe], r.grid[DiGe]);
     const NameChars f = splitNamePart(family);
     const NameChars g = splitNamePart(given);
-    r.precomputed = CombinationScore(f.first, f.second, g.first, g.second);
+    r.precomputed = CombinationScore(databases, f.first, f.second, g.first, g.second);
     if (r.precomputed == 0 || alwaysCompute)
-        r.computed = computedScore(r.grid, r.title);
+        r.computed = computedScore(databases, r.grid, r.title);
     r.score = r.precomputed != 0 ? r.precomputed : r.computed;
     return r;
 }
 
-AnalysisResult analyseName(const AnalysisInput& in, int currentYear)
+Outcome<std::vector<std::string>> analyseName(const db::Databases& databases, const AnalysisInput& in,
+                                              int currentYear)
 {
-    AnalysisResult r;
     const std::string family = gbk::trim(in.family);
     const std::string given = gbk::trim(in.given);
-    r.message = checkInputs(family, given, in);
-    if (r.message.empty())
-        checkStrokes(family, given, r);
-    if (!r.message.empty() || !r.databaseError.empty())
-        return r;
-    const std::optional<Birth> birth = resolveBirth(in, r.message);
+    if (std::string message = checkInputs(family, given, in); !message.empty())
+        return refused(std::move(message));
+    if (std::optional<Reason> reason = checkStrokes(databases, family, given))
+        return std::move(*reason);
+    std::string message;
+    const std::optional<Birth> birth = resolveBirth(in, message);
     if (!birth)
-        return r;
+        return refused(std::move(message));
 
-    auto& out = r.lines;
+    std::vector<std::string> out;
     const std::string hour = gbk::trim(gbk::cut(gbk::trim(in.hour), 3, 2).text);
     out.push_back(family + given + ",您今年:" + std::to_string(currentYear - std::stoi(birth->year)) + "岁");
     out.push_back("您出生公历: " + birth->year + "年" + birth->month + "月" + birth->day + "日" + hour + "点"
@@ -168,22 +171,22 @@ AnalysisResult analyseName(const AnalysisInput& in, int currentYear)
     out.push_back("星座:" + birth->starSign);
 
     try {
-        const NameScore s = scoreName(family, given);
+        const NameScore s = scoreName(databases, family, given);
         const std::string score = formatScore(s.score);
         out.push_back("综合评分: " + score + "分");
         out.emplace_back(ReportSeparator);
         for (const auto& g : ReportGrids) {
             const int n = s.grid[static_cast<std::size_t>(g.kind)];
             out.push_back("【" + std::string(g.name) + std::to_string(n) + "的解析】：" + std::string(g.text));
-            out.push_back(ShuliField(n, ShuliYy) + ShuliField(n, ShuliJx));
+            out.push_back(ShuliField(databases, n, ShuliYy) + ShuliField(databases, n, ShuliJx));
         }
-        for (auto& line : TalentSection(s.title))
+        for (auto& line : TalentSection(databases, s.title))
             out.push_back(std::move(line));
         out.emplace_back(ReportSeparator);
         for (const auto& g : ReportGrids) {
             const int n = s.grid[static_cast<std::size_t>(g.kind)];
             out.push_back("【" + std::string(g.name) + std::to_string(n) + "数理暗示】：");
-            out.push_back(ShuliField(n, ShuliAs));
+            out.push_back(ShuliField(databases, n, ShuliAs));
         }
         out.emplace_back(ReportSeparator);
         out.emplace_back(verdictFor(s.score));
@@ -191,14 +194,15 @@ AnalysisResult analyseName(const AnalysisInput& in, int currentYear)
         out.emplace_back();
         out.emplace_back(ClosingLine);
     } catch (const db::Error& e) {
-        r.databaseError = e.what();
+        // The lines written so far stay for the window to show.
+        return {reasonOf(e, std::string(AnalysisDatabaseMessage)), std::move(out)};
     }
-    return r;
+    return out;
 }
 
-AnalysisResult analyseName(const AnalysisInput& in)
+Outcome<std::vector<std::string>> analyseName(const db::Databases& databases, const AnalysisInput& in)
 {
-    return analyseName(in, toYmd(today()).year);
+    return analyseName(databases, in, toYmd(today()).year);
 }
 
 std::string givenNameOfLine(std::string_view line, std::string_view family)

@@ -4,7 +4,9 @@
 // hints of the grid numbers and a verdict by the score. The window shows the lines; the
 // command-line tool prints them.
 #include "calendar/hxCalendar.h"
+#include "core/databases.h"
 #include "core/dates.h"
+#include "core/outcome.h"
 
 #include <array>
 #include <optional>
@@ -67,24 +69,22 @@ struct NameScore {
 
 // Throws db::Error when QorFile.dll cannot be read (only when the computed score is needed).
 // With alwaysCompute the grid points are added up even when a precomputed score exists.
-NameScore scoreName(std::string_view family, std::string_view given, bool alwaysCompute = false);
+NameScore scoreName(const db::Databases& databases, std::string_view family, std::string_view given,
+                    bool alwaysCompute = false);
 
 // Sum of the grid points and the three-talent points, added in the report's order.
-double computedScore(const std::array<int, 5>& grid, std::string_view title);
+double computedScore(const db::Databases& databases, const std::array<int, 5>& grid, std::string_view title);
 
-struct AnalysisResult {
-    // Set when the inputs were refused; the window shows it and keeps its previous report.
-    std::string message;
-    // The report; when databaseError is set, the lines written before the failure.
-    std::vector<std::string> lines;
-    std::string databaseError;
-    bool refused() const { return !message.empty(); }
-};
+// What stops the report when a database cannot be read.
+inline constexpr std::string_view AnalysisDatabaseMessage = "读取姓名数据时出错，分析未能完成";
 
-// The whole analysis of the window's button, with the age counted against currentYear.
-AnalysisResult analyseName(const AnalysisInput& in, int currentYear);
+// The whole analysis of the window's button, with the age counted against currentYear: the
+// report's lines, or why there are none. A refused input (Refused) leaves the window's previous
+// report; a database failure says so, and when it came part-way the lines written before it are
+// the outcome's partial result.
+Outcome<std::vector<std::string>> analyseName(const db::Databases& databases, const AnalysisInput& in, int currentYear);
 // The same against this year.
-AnalysisResult analyseName(const AnalysisInput& in);
+Outcome<std::vector<std::string>> analyseName(const db::Databases& databases, const AnalysisInput& in);
 
 // The given name of a high-score list line such as 欧阳明轩(95分): the text before the first "(",
 // from the byte after the family name on, at most 20 bytes, trimmed.

@@ -1,7 +1,5 @@
 #include "numerology/grids.h"
 
-#include "core/database.h"
-#include "core/datafiles.h"
 #include "core/gbk.h"
 #include "naming/lookups.h"
 
@@ -16,7 +14,7 @@ NameChars splitNamePart(std::string_view part)
     return {gbk::cut(part, 0, 2).text, gbk::cut(part, 2, 2).text};
 }
 
-NameStrokes nameStrokes(std::string_view family, std::string_view given)
+NameStrokes nameStrokes(const db::Databases& databases, std::string_view family, std::string_view given)
 {
     const NameChars f = splitNamePart(family);
     const NameChars g = splitNamePart(given);
@@ -24,10 +22,10 @@ NameStrokes nameStrokes(std::string_view family, std::string_view given)
     s.compoundFamily = gbk::length(family) > 2;
     s.doubleGiven = gbk::length(given) > 2;
     s.oneCharEach = gbk::length(family) == 2 && gbk::length(given) == 2;
-    s.s1 = CharStrokes(f.first);
-    s.s2 = s.compoundFamily ? CharStrokes(f.second) : 0;
-    s.g1 = CharStrokes(g.first);
-    s.g2 = s.doubleGiven ? CharStrokes(g.second) : 0;
+    s.s1 = CharStrokes(databases, f.first);
+    s.s2 = s.compoundFamily ? CharStrokes(databases, f.second) : 0;
+    s.g1 = CharStrokes(databases, g.first);
+    s.g2 = s.doubleGiven ? CharStrokes(databases, g.second) : 0;
     return s;
 }
 
@@ -52,11 +50,11 @@ int gridNumber(const NameStrokes& s, int kind)
     }
 }
 
-int GridNumber(std::string_view family, std::string_view given, int kind)
+int GridNumber(const db::Databases& databases, std::string_view family, std::string_view given, int kind)
 {
     if (kind < TianGe || kind > WaiGe)
         return 0;
-    return gridNumber(nameStrokes(family, given), kind);
+    return gridNumber(nameStrokes(databases, family, given), kind);
 }
 
 std::string ElementOfNumber(int number)
@@ -88,18 +86,18 @@ double GridScore(int number, int kind)
     return 0;
 }
 
-std::string ShuliField(int number, int column)
+std::string ShuliField(const db::Databases& databases, int number, int column)
 {
-    static constexpr std::array<const char*, 4> columns = {"yy", "jx", "as", "content"};
-    db::Query q(ConnStrFile());
-    q.setSql("Select * from \"81\" where num = " + std::to_string(number));
-    q.open();
-    if (q.isEmpty())
+    // The columns in the order of ShuliColumn.
+    db::Statement& st = databases.require(ShuliTable)->cached("select yy, jx, \"as\", content from \"81\" where num = ?");
+    st.bind(1, number);
+    if (!st.step())
         return " ";
-    if (column < 0 || column > 3)
-        return {};
-    q.first();
-    return q.text(columns[static_cast<std::size_t>(column)]);
+    std::string field;
+    if (column >= 0 && column <= 3)
+        field = db::valueToText(st.value(column));
+    st.reset();
+    return field;
 }
 
 } // namespace yav

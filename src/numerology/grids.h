@@ -5,6 +5,8 @@
 //
 // A family name or a given name of at most two GBK bytes is one character; a longer one is two
 // characters, bytes 1-2 and 3-4 (anything after the fourth byte is not read).
+#include "core/databases.h"
+
 #include <string>
 #include <string_view>
 
@@ -37,13 +39,13 @@ struct NameChars {
 NameChars splitNamePart(std::string_view part);
 
 // Looks the strokes up with CharStrokes (0 for a character not found).
-NameStrokes nameStrokes(std::string_view family, std::string_view given);
+NameStrokes nameStrokes(const db::Databases& databases, std::string_view family, std::string_view given);
 
 // Grid number of a kind from stroke counts; 0 for a kind outside 0..4.
 int gridNumber(const NameStrokes& s, int kind);
 
 // Grid number of a kind for a full name; 0 for a kind outside 0..4.
-int GridNumber(std::string_view family, std::string_view given, int kind);
+int GridNumber(const db::Databases& databases, std::string_view family, std::string_view given, int kind);
 
 // Element word of a grid number by its last digit: 1-2 木, 3-4 火, 5-6 土, 7-8 金, 9-0 水;
 // empty for a negative number.
@@ -65,12 +67,16 @@ inline constexpr std::string_view NumberClassThird =
 // (0, above 81, negative) or a kind outside 0..4.
 double GridScore(int number, int kind);
 
+// Table "81" of QorFile.dll: the readings of the 81 numbers.
+inline constexpr db::TableColumns ShuliColumns[] = {{"81", "num yy jx as content"}};
+inline constexpr db::Tables ShuliTable{"QorFile.dll", ShuliColumns};
+
 // Columns of table "81".
 enum ShuliColumn : int { ShuliYy = 0, ShuliJx = 1, ShuliAs = 2, ShuliContent = 3 };
 
-// One column of the row of table "81" for the number, as stored (untrimmed); one blank when the
-// table has no row for it, empty for a column code outside 0..3. Throws db::Error when the
-// database cannot be read.
-std::string ShuliField(int number, int column);
+// One column of the row of table "81" of QorFile.dll for the number, as stored (untrimmed); one
+// blank when the table has no row for it, empty for a column code outside 0..3. Throws db::Error
+// when the database cannot be read.
+std::string ShuliField(const db::Databases& databases, int number, int column);
 
 } // namespace yav

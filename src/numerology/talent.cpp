@@ -1,7 +1,5 @@
 #include "numerology/talent.h"
 
-#include "core/database.h"
-#include "core/datafiles.h"
 #include "core/gbk.h"
 
 namespace yav {
@@ -12,36 +10,37 @@ double TalentGradePoints(long long grade)
     return grade >= 1 && grade <= 7 ? points[grade - 1] : -1;
 }
 
-double TalentScore(std::string_view title)
+double TalentScore(const db::Databases& databases, std::string_view title)
 {
-    db::Query q(ConnStrFile());
-    q.setSql("Select djc from sancai where title = " + db::quote(title) + " ");
-    q.open();
-    if (q.isEmpty())
+    db::Statement& st = databases.require(GradeTable)->cached("select djc from sancai where title = ?");
+    st.bind(1, title);
+    if (!st.step())
         return -1;
-    q.first();
-    return TalentGradePoints(q.integer(0));
+    const double points = TalentGradePoints(db::valueToInteger(st.value(0)));
+    st.reset();
+    return points;
 }
 
-std::vector<std::string> TalentSection(std::string_view title)
+std::vector<std::string> TalentSection(const db::Databases& databases, std::string_view title)
 {
-    db::Query q(ConnStrFile());
-    q.setSql("Select * from sancai2009 where title = " + db::quote(title) + " limit 1");
-    q.open();
-    if (q.isEmpty())
+    db::Statement& st = databases.require(TalentReadingTable)
+                            ->cached("select yy, jcy, jx1, cgy, jx2, rjgx, jx3, xg from sancai2009 where title = ? limit 1");
+    st.bind(1, title);
+    if (!st.step())
         return {};
-    q.first();
-    auto field = [&q](const char* name) { return gbk::trim(q.text(name)); };
+    auto field = [&st](int column) { return gbk::trim(db::valueToText(st.value(column))); };
     const std::string t(title);
-    return {
+    std::vector<std::string> lines = {
         std::string(ReportSeparator),
         "【三才数理分析】：您的姓名三才配置为：" + t + "。它具有如下数理诱导力，据此会对人生产生一定的影响。",
-        field("yy"),
-        "【对基础运的影响】：" + field("jcy") + field("jx1"),
-        "【对成功运的影响】：" + field("cgy") + field("jx2"),
-        "【对人际关系的影响】：" + field("rjgx") + field("jx3"),
-        "【对性格的影响】：" + field("xg"),
+        field(0),
+        "【对基础运的影响】：" + field(1) + field(2),
+        "【对成功运的影响】：" + field(3) + field(4),
+        "【对人际关系的影响】：" + field(5) + field(6),
+        "【对性格的影响】：" + field(7),
     };
+    st.reset();
+    return lines;
 }
 
 } // namespace yav

@@ -1,30 +1,33 @@
 #include "reference/articles.h"
 
-#include "core/database.h"
-#include "core/datafiles.h"
 #include "core/gbk.h"
 
 namespace yav::almanac {
 
-Article readArticle(const std::string& key)
+Outcome<Article> readArticle(const db::Databases& databases, const std::string& key)
 {
-    db::Query q(ConnStrBirth());
-    q.setSql("select Tite,content from Noter where Cid = " + db::quote(key));
-    q.open();
-    Article a;
-    if (q.isEmpty()) {
-        a.title = NoteCaption;
+    return catchDatabase([&] {
+        db::Statement& st = databases.require(ArticleTable)->cached("select Tite,content from Noter where Cid = ?");
+        st.bind(1, key);
+        Article a;
+        if (!st.step()) {
+            a.title = NoteCaption;
+            return a;
+        }
+        a.found = true;
+        a.title = gbk::trim(db::valueToText(st.value(0)));
+        a.text = gbk::trim(db::valueToText(st.value(1)));
+        st.reset();
         return a;
-    }
-    a.found = true;
-    a.title = gbk::trim(q.text(0));
-    a.text = gbk::trim(q.text(1));
-    return a;
+    });
 }
 
-std::vector<std::string> articleLines(const std::string& key)
+Outcome<std::vector<std::string>> articleLines(const db::Databases& databases, const std::string& key)
 {
-    const Article a = readArticle(key);
+    const Outcome<Article> article = readArticle(databases, key);
+    if (!article)
+        return article.reason();
+    const Article& a = *article;
     std::vector<std::string> lines{a.title};
     if (!a.found)
         return lines;

@@ -51,21 +51,9 @@ constexpr std::array<std::string_view, 26> Traits = {
     "老实，想问题容易兜圈子",
 };
 
-// The UTF-8 text as GBK bytes, one character at a time; a character GBK cannot hold becomes a
-// double-byte character of row 0xA2 below its numbered forms (0xA2 0xA0), which has no reading.
-std::string toGbkLenient(std::string_view utf8)
-{
-    std::string out;
-    for (std::size_t i = 0; i < utf8.size();) {
-        const auto lead = static_cast<unsigned char>(utf8[i]);
-        std::size_t n = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
-        n = std::min(n, utf8.size() - i);
-        const auto encoded = gbk::encode(utf8.substr(i, n));
-        out += encoded ? *encoded : std::string("\xA2\xA0");
-        i += n;
-    }
-    return out;
-}
+// What stands for a character GBK cannot hold: a double-byte character of row 0xA2 below its
+// numbered forms (0xA2 0xA0), which has no reading.
+constexpr std::string_view NoReading = "\xA2\xA0";
 
 } // namespace
 
@@ -132,7 +120,7 @@ std::string GetPinyinGbk(std::string_view s, int options, std::size_t maxLength)
 
 std::string GetPinyin(std::string_view utf8, int options, std::size_t maxLength)
 {
-    return GetPinyinGbk(toGbkLenient(utf8), options, maxLength);
+    return GetPinyinGbk(gbk::encodeEach(utf8, NoReading), options, maxLength);
 }
 
 std::string upperCaseField(std::string_view text) { return upper(text); }

@@ -1,6 +1,7 @@
 #include "toolbox/numberreading.h"
 
-#include <charconv>
+#include "core/numbers.h"
+
 #include <cstdint>
 
 namespace yav {
@@ -123,19 +124,10 @@ std::string numberEntryText(int position)
 
 std::optional<std::string> NumberReading(std::string_view numberText)
 {
-    std::string_view digits = numberText;
-    // from_chars takes a leading minus but not a plus.
-    if (!digits.empty() && digits.front() == '+') {
-        digits.remove_prefix(1);
-        if (!digits.empty() && digits.front() == '-')
-            return std::nullopt;
-    }
-    std::int64_t value = 0;
-    const char* end = digits.data() + digits.size();
-    const auto [ptr, ec] = std::from_chars(digits.data(), end, value);
-    if (ec != std::errc() || ptr != end || digits.empty())
+    const std::optional<std::int64_t> value = wholeNumber(numberText);
+    if (!value)
         return std::nullopt;
-    const std::int64_t remainder = value % 81; // carries the sign of the value
+    const std::int64_t remainder = *value % 81; // carries the sign of the value
     if (remainder < 0)
         return std::string(NumberRefusal);
     return numberEntryText(static_cast<int>(remainder));

@@ -1,7 +1,5 @@
 #include "toolbox/numbertools.h"
 
-#include "core/database.h"
-#include "core/datafiles.h"
 #include "core/gbk.h"
 #include "toolbox/numberreading.h"
 
@@ -24,49 +22,46 @@ bool allDigits(std::string_view s)
 
 std::string tooLongMessage(int maxLength) { return "号码最多" + std::to_string(maxLength) + "位，请重新输入！"; }
 
-void readMobile(NumberResult& r)
+Outcome<NumberResult> readMobile(const db::Databases& databases, NumberResult r)
 {
     const auto key = shoujiinfostr(r.number);
-    if (!key) {
-        r.message = MobileTexts.emptyMessage;
-        return;
-    }
+    if (!key)
+        return refused(std::string(MobileTexts.emptyMessage));
     try {
-        db::Query q(ConnStrDream());
-        q.setSql("select title,jx,content from shouji where num = " + db::quote(*key));
-        q.open();
-        if (!q.isEmpty()) {
-            q.first();
-            r.state = gbk::trim(q.text(0));
-            r.luck = gbk::trim(q.text(1));
-            r.detail = gbk::trim(q.text(2));
+        db::Statement& st = databases.require(ShoujiTable)->cached("select title,jx,content from shouji where num = ?");
+        st.bind(1, *key);
+        if (st.step()) {
+            r.state = gbk::trim(db::valueToText(st.value(0)));
+            r.luck = gbk::trim(db::valueToText(st.value(1)));
+            r.detail = gbk::trim(db::valueToText(st.value(2)));
+            st.reset();
         }
     } catch (const db::Error& e) {
-        r.databaseError = e.what();
+        return reasonOf(e, "读取手机号码数据时出错");
     }
+    return r;
 }
 
-void readFromTable(NumberResult& r)
+Outcome<NumberResult> readFromTable(NumberResult r)
 {
     const auto reading = NumberReading(r.number);
-    if (!reading) {
-        r.message = NotDigitsMessage;
-        return;
-    }
+    if (!reading)
+        return refused(std::string(NotDigitsMessage));
     // verse|luck word|personality; the refusal text has no bar and goes whole into the detail.
     const std::size_t bar1 = reading->find('|');
     if (bar1 == std::string::npos) {
         r.detail = *reading;
-        return;
+        return r;
     }
     r.state = reading->substr(0, bar1);
     const std::size_t bar2 = reading->find('|', bar1 + 1);
     if (bar2 == std::string::npos) {
         r.luck = reading->substr(bar1 + 1);
-        return;
+        return r;
     }
     r.luck = reading->substr(bar1 + 1, bar2 - bar1 - 1);
     r.detail = reading->substr(bar2 + 1);
+    return r;
 }
 
 } // namespace
@@ -97,33 +92,25 @@ std::optional<std::string> shoujiinfostr(std::string_view number)
     return std::to_string(v % 80);
 }
 
-NumberResult readNumber(NumberTool tool, std::string_view text)
+Outcome<NumberResult> readNumber(const db::Databases& databases, NumberTool tool, std::string_view text)
 {
     const NumberToolTexts& t = numberToolTexts(tool);
     NumberResult r;
     r.number = gbk::trim(text);
-    if (r.number.empty()) {
-        r.message = t.emptyMessage;
-        return r;
-    }
+    if (r.number.empty())
+        return refused(std::string(t.emptyMessage));
     // The field holds at most maxLength characters; a longer text can only come from elsewhere.
     // A QQ or any number may carry a sign (a negative one is refused by the reading itself).
     std::string_view digits = r.number;
     if (tool != NumberTool::Mobile && (digits[0] == '-' || digits[0] == '+'))
         digits.remove_prefix(1);
-    if (!allDigits(digits)) {
-        r.message = NotDigitsMessage;
-        return r;
-    }
-    if (r.number.size() > static_cast<std::size_t>(t.maxLength)) {
-        r.message = tooLongMessage(t.maxLength);
-        return r;
-    }
+    if (!allDigits(digits))
+        return refused(std::string(NotDigitsMessage));
+    if (r.number.size() > static_cast<std::size_t>(t.maxLength))
+        return refused(tooLongMessage(t.maxLength));
     if (tool == NumberTool::Mobile)
-        readMobile(r);
-    else
-        readFromTable(r);
-    return r;
+        return readMobile(databases, std::move(r));
+    return readFromTable(std::move(r));
 }
 
 std::vector<std::string> numberResultLines(NumberTool tool, const NumberResult& r)

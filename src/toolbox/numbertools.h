@@ -1,6 +1,9 @@
 #pragma once
 // The number readings of the toolbox: a mobile number read through table shouji of dream.dll,
 // a QQ number and any other number read through the compiled 81-entry table (NumberReading).
+#include "core/databases.h"
+#include "core/outcome.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -36,20 +39,21 @@ inline constexpr std::string_view MobileFootNote =
 // the number has fewer than eight characters or those characters are not all digits.
 std::optional<std::string> shoujiinfostr(std::string_view number);
 
+// Table shouji of dream.dll: the readings of mobile numbers.
+inline constexpr db::TableColumns ShoujiColumns[] = {{"shouji", "num title jx content"}};
+inline constexpr db::Tables ShoujiTable{"dream.dll", ShoujiColumns};
+
 struct NumberResult {
-    std::string message;       // set when the number is refused: shown to the user, nothing else changes
-    std::string databaseError; // set when table shouji could not be read: the previous result stays
-    std::string number;        // the trimmed number
+    std::string number; // the trimmed number
     std::string state;
     std::string luck;
     std::string detail;
-    bool refused() const { return !message.empty(); }
-    bool failed() const { return !databaseError.empty(); }
 };
 
-// The reading of a number as the tool's window makes it from the field's text. A mobile reading
-// queries shouji on a connection of its own (ConnStrDream).
-NumberResult readNumber(NumberTool tool, std::string_view text);
+// The reading of a number as the tool's window makes it from the field's text, or why there is
+// none: a refused number (shown to the user, nothing else changes), or table shouji that cannot
+// be read for a mobile reading (the previous result stays).
+Outcome<NumberResult> readNumber(const db::Databases& databases, NumberTool tool, std::string_view text);
 
 // The four result lines: each caption followed by its value.
 std::vector<std::string> numberResultLines(NumberTool tool, const NumberResult& result);

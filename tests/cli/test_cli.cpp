@@ -5,6 +5,8 @@
 
 #include <filesystem>
 
+#include <sqlite3.h>
+
 using namespace yav::test;
 
 TEST(CliNaming, StrokesAndScores)
@@ -166,6 +168,47 @@ TEST(CliNaming, MissingDatabasesOfTheOtherCommands)
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.err.find("dream.dll"), std::string::npos) << r.err;
     EXPECT_TRUE(r.out.empty()) << r.out;
+    fs::remove_all(dir);
+}
+
+// A file whose tables are there but one of whose columns was renamed fails the commands that
+// read that column, naming it, before they answer with blanks or zeros.
+TEST(CliNaming, RenamedColumnsAreSeen)
+{
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("yav_cli_db3_" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    for (const char* file : {"YavCode.dll", "QorFile.dll", "Tgcode.dll", "dream.dll", "QorBirth.dll"})
+        fs::copy_file(fixtureDir() + "/" + file, dir / file, fs::copy_options::overwrite_existing);
+    const auto rename = [&](const char* file, const char* sql) {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open((dir / file).c_str(), &db), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+        sqlite3_close(db);
+    };
+    rename("YavCode.dll", "alter table zh rename column zf to x");
+    rename("Tgcode.dll", "alter table Shishen rename column ShiShen to x");
+    rename("dream.dll", "alter table chenggu1 rename column weight to x");
+    const struct {
+        std::vector<std::string> args;
+        const char* says;
+    } cases[] = {
+        {{"score", "王", "安家"}, "YavCode.dll has no column zf in table zh"},
+        {{"plans", "王"}, "YavCode.dll has no column zf in table zh"},
+        {{"analyse", "王", "安家"}, "YavCode.dll has no column zf in table zh"},
+        {{"chart", "王", "--year", "2010", "--month", "12", "--day", "22", "--hour", "23"},
+         "Tgcode.dll has no column ShiShen in table Shishen"},
+        {{"bone", "2010", "11", "17", "23"}, "dream.dll has no column weight in table chenggu1"},
+    };
+    for (auto c : cases) {
+        c.args.insert(c.args.begin(), {"--data", dir.string()});
+        const auto r = runCli(c.args);
+        EXPECT_EQ(r.status, 1) << c.args[2] << " " << r.err;
+        EXPECT_NE(r.err.find(c.says), std::string::npos) << c.args[2] << " " << r.err;
+        EXPECT_TRUE(r.out.empty()) << c.args[2] << " " << r.out;
+    }
+    // What does not read the renamed columns still answers.
+    EXPECT_EQ(runCli({"--data", dir.string(), "strokes", "王"}).out, "王\t4\t土\n");
     fs::remove_all(dir);
 }
 

@@ -1,6 +1,9 @@
 // The birth-chart commands of yavname-cli, end to end, on the build's databases.
 #include "cli/clirunner.h"
 
+#include <poll.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -111,6 +114,56 @@ TEST(CliChart, PillarsOneAndMany)
     EXPECT_NE(lines[2].find("\t"), std::string::npos);
     EXPECT_EQ(lines[2].find("invalid"), std::string::npos);
     EXPECT_EQ(lines[3], "xx\t1\t男\tinvalid");
+
+    // A line that is not DATE HOUR SEX gets its own answer and the reading goes on.
+    const auto bad = runCliWithInput({"pillars", "-"}, "2010-12-22 23\n1984-02-04 23 男\na b c d\n");
+    EXPECT_EQ(bad.status, 0);
+    const auto badLines = linesOf(bad.out);
+    ASSERT_EQ(badLines.size(), 3u);
+    EXPECT_EQ(badLines[0], "2010-12-22\t23\tinvalid");
+    EXPECT_EQ(badLines[1], linesOf(one.out)[0]);
+    EXPECT_EQ(badLines[2], "a\tb\tc\td\tinvalid");
+}
+
+// Each answer is written as its line is read: a caller that feeds one line at a time and waits
+// for its answer is never left waiting.
+TEST(CliChart, PillarsAnswersEachLineAsItComes)
+{
+    int toTool[2], fromTool[2];
+    ASSERT_EQ(::pipe(toTool), 0);
+    ASSERT_EQ(::pipe(fromTool), 0);
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        ::dup2(toTool[0], 0);
+        ::dup2(fromTool[1], 1);
+        for (int fd : {toTool[0], toTool[1], fromTool[0], fromTool[1]})
+            ::close(fd);
+        ::execl(cliPath().c_str(), cliPath().c_str(), "pillars", "-", static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    ::close(toTool[0]);
+    ::close(fromTool[1]);
+    const auto answerTo = [&](const std::string& line) {
+        EXPECT_EQ(::write(toTool[1], line.data(), line.size()), static_cast<ssize_t>(line.size()));
+        std::string answer;
+        char c = 0;
+        // The tool still has its input open; the answer must come all the same.
+        pollfd p{fromTool[0], POLLIN, 0};
+        while (answer.empty() || answer.back() != '\n') {
+            if (::poll(&p, 1, 30000) <= 0 || ::read(fromTool[0], &c, 1) != 1)
+                break;
+            answer += c;
+        }
+        return answer;
+    };
+    EXPECT_EQ(answerTo("2023-02-30 0 男\n"), "2023-02-30\t0\t男\tinvalid\n");
+    EXPECT_EQ(answerTo("1984-02-04 23 男\n").rfind("1984-02-04\t23\t男\t甲子", 0), 0u);
+    ::close(toTool[1]);
+    ::close(fromTool[0]);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 }
 
 TEST(CliChart, BoneAndBirthday)

@@ -3,7 +3,6 @@
 // (tools/almanac/check_huangdao.sh regenerates the whole table from the engine and compares.)
 #include "almanac/almanacday.h"
 #include "core/database.h"
-#include "core/datafiles.h"
 #include "support/testenv.h"
 
 #include <gtest/gtest.h>
@@ -17,13 +16,8 @@ using namespace yav;
 
 class AlmanacData : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        setDataFolder(test::dataDir());
-        query.emplace(ConnStrBirth());
-    }
-    void TearDown() override { setDataFolder(""); }
-    std::optional<db::Query> query;
+    const db::Databases m_databases = test::buildData();
+    std::optional<db::Query> query{std::in_place, m_databases.connection("QorBirth.dll")};
 };
 
 TEST_F(AlmanacData, EveryDayOnceInItsForms)
@@ -80,7 +74,7 @@ TEST_F(AlmanacData, FixedDays)
     for (const auto& c : cases) {
         const auto day = parseDate(c.date);
         ASSERT_TRUE(day);
-        const auto entry = almanac::lookUpDay(*query, c.date, *day);
+        const auto entry = almanac::lookUpDay(m_databases, c.date, *day);
         ASSERT_TRUE(entry) << c.date;
         std::vector<std::string> lines = {entry->overview};
         lines.insert(lines.end(), entry->lines.begin(), entry->lines.end());
@@ -119,7 +113,7 @@ TEST_F(AlmanacData, ActivitiesMostCommonFirst)
     query->next();
     EXPECT_EQ(stored, query->integer(0));
 
-    const auto list = almanac::activityList(*query);
+    const auto list = almanac::activityList(m_databases).value();
     ASSERT_GE(list.size(), 50u);
     EXPECT_EQ(list.front(), "祭祀");
     for (const char* common : {"嫁娶", "出行", "移徙", "入宅", "开市", "动土"}) {

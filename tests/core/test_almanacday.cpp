@@ -2,7 +2,6 @@
 // QorBirth (February 2024).
 #include "almanac/almanacday.h"
 #include "core/database.h"
-#include "core/datafiles.h"
 #include "support/testenv.h"
 
 #include <gtest/gtest.h>
@@ -14,13 +13,8 @@ using namespace yav::almanac;
 
 class AlmanacFixture : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        setDataFolder(test::fixtureDir());
-        query.emplace(ConnStrBirth());
-    }
-    void TearDown() override { setDataFolder(""); }
-    std::optional<db::Query> query;
+    const db::Databases m_databases = test::fixtures();
+    std::optional<db::Query> query{std::in_place, m_databases.connection("QorBirth.dll")};
 };
 
 TEST(AlmanacInput, MessagesAndDates)
@@ -58,7 +52,7 @@ TEST(AlmanacInput, MessagesAndDates)
 
 TEST_F(AlmanacFixture, DayLookUpTrimsAndLabelsTheNineLines)
 {
-    const auto entry = lookUpDay(*query, "2024-2-9", toDayNumber(2024, 2, 9));
+    const auto entry = lookUpDay(m_databases, "2024-2-9", toDayNumber(2024, 2, 9));
     ASSERT_TRUE(entry);
     EXPECT_EQ(entry->overview, "2024-2-9  除夕的概览");
     const std::vector<std::string> lines = {
@@ -67,7 +61,7 @@ TEST_F(AlmanacFixture, DayLookUpTrimsAndLabelsTheNineLines)
     };
     EXPECT_EQ(entry->lines, lines);
 
-    EXPECT_FALSE(lookUpDay(*query, "2024-02-14", toDayNumber(2024, 2, 14)));
+    EXPECT_FALSE(lookUpDay(m_databases, "2024-02-14", toDayNumber(2024, 2, 14)));
     EXPECT_EQ(dayStatement(toDayNumber(2024, 2, 9)), "select * from huangdao where gn = '2024-02-09' limit 1");
 }
 
@@ -110,17 +104,17 @@ TEST_F(AlmanacFixture, SearchAndActivities)
     };
     for (const auto& c : cases) {
         std::vector<std::string> lines;
-        for (const auto& g : findGoodDays(*query, c.activity, from, to)) {
+        for (const auto& g : findGoodDays(m_databases, c.activity, from, to).value()) {
             lines.push_back(g.line);
             EXPECT_EQ(formatDate(g.day), g.line.substr(0, 10));
         }
         EXPECT_EQ(lines, c.lines) << c.activity;
     }
     // Both ends belong to the range.
-    EXPECT_EQ(findGoodDays(*query, "嫁娶", toDayNumber(2024, 2, 13), toDayNumber(2025, 2, 14)).size(), 2u);
+    EXPECT_EQ(findGoodDays(m_databases, "嫁娶", toDayNumber(2024, 2, 13), toDayNumber(2025, 2, 14)).value().size(), 2u);
 
     const std::vector<std::string> activities = {"嫁娶", "祭祀", "出行", "开市"};
-    EXPECT_EQ(activityList(*query), activities);
+    EXPECT_EQ(activityList(m_databases).value(), activities);
 }
 
 TEST(AlmanacGoodDays, RangeAndDefaultEnd)

@@ -4,7 +4,6 @@
 #include "chart/bazi.h"
 #include "calendar/hxCalendar.h"
 #include "core/dates.h"
-#include "core/datafiles.h"
 #include "support/testenv.h"
 
 #include <gtest/gtest.h>
@@ -224,14 +223,12 @@ TEST(BirthChart, SweepAgainstSecondFormulation)
 // The luck texts that need Tgcode.dll, from the fixture.
 TEST(BirthChart, LuckTextsFromTheDatabase)
 {
-    setDataFolder(test::fixtureDir());
-    const auto c = ComputeBirthChart(2000, 1, 1, 0, "男");
+    const auto c = ComputeBirthChart(test::fixtures(), 2000, 1, 1, 0, "男");
     ASSERT_TRUE(c);
     EXPECT_EQ(c->luckNayin, "纳音：涧下水 山头火 山头火 剑锋金 剑锋金 路旁土 路旁土 大林木 大林木 炉中火 ");
     EXPECT_EQ(c->luckGods, "十神：偏印   正官   七杀   正财   偏财   伤官   食神   劫财   比肩   正印   ");
     // Without the database the pillars stand and the looked-up parts are empty.
-    setDataFolder("/nonexistent");
-    const auto bare = ComputeBirthChart(2000, 1, 1, 0, "男");
+    const auto bare = ComputeBirthChart(db::Databases("/nonexistent"), 2000, 1, 1, 0, "男");
     ASSERT_TRUE(bare);
     EXPECT_EQ(bare->luckPillars, c->luckPillars);
     EXPECT_EQ(bare->luckNayin, "纳音：          ");

@@ -7,7 +7,6 @@
 #include "chart/chartreport.h"
 #include "calendar/hxCalendar.h"
 #include "core/database.h"
-#include "core/datafiles.h"
 #include "core/gbk.h"
 #include "support/testenv.h"
 
@@ -24,8 +23,34 @@ namespace {
 
 class ChartReportTest : public ::testing::Test {
 protected:
-    void SetUp() override { setDataFolder(test::fixtureDir()); }
+    db::Databases m_databases = test::fixtures();
 };
+
+// The report as the main window reads its outcome: the message of a refusal, the lines (with the
+// bone-weight tables missing, those written before them), the database failure and the lunar
+// birth year.
+struct Report {
+    std::string message;
+    std::vector<std::string> lines;
+    std::string error;
+    std::string lunarBirthYear;
+    bool refused() const { return !message.empty(); }
+};
+
+Report report(const db::Databases& databases, const ChartInput& in, int currentYear)
+{
+    const Outcome<ChartReport> o = BuildChartReport(databases, in, currentYear);
+    Report r;
+    if (const ChartReport* c = o ? &*o : o.partial()) {
+        r.lines = c->lines;
+        r.lunarBirthYear = c->lunarBirthYear;
+    }
+    if (!o && o.reason().isDatabase())
+        r.error = o.reason().text();
+    else if (!o)
+        r.message = o.reason().message;
+    return r;
+}
 
 ChartInput input(int calendar, const char* y, const char* m, const char* d, const char* hour, const char* sex = "男")
 {
@@ -63,44 +88,44 @@ std::size_t lineStarting(const std::vector<std::string>& lines, std::string_view
 
 TEST_F(ChartReportTest, Lookups)
 {
-    EXPECT_EQ(ElementOfChar("甲"), "木");
-    EXPECT_EQ(ElementOfChar(" 亥 "), "水");
-    EXPECT_EQ(ElementOfChar("戌"), "土");
-    EXPECT_EQ(ElementOfChar(""), "");
-    EXPECT_EQ(ElementOfChar("'"), "");
-    EXPECT_EQ(ElementOfChar("x' or '1'='1"), "");
-    EXPECT_EQ(TenGodOf("丙庚"), "偏财");
-    EXPECT_EQ(TenGodOf("甲辛"), "正官");
-    EXPECT_EQ(TenGodOf("癸'"), "");
-    EXPECT_EQ(NayinOf("甲子"), "海中金");
-    EXPECT_EQ(NayinOf("癸亥"), "大海水");
-    EXPECT_EQ(SeasonAdvice("火", "冬"), "冬火势弱，喜木来生火，忌水多"); // trimmed
-    EXPECT_EQ(SeasonAdvice("火", "夏"), "");
-    EXPECT_EQ(QiongtongAdvice("甲", "寅"), "初春尚寒，先丙后癸。");
-    setDataFolder("/nonexistent");
-    EXPECT_EQ(ElementOfChar("甲"), "");
-    EXPECT_EQ(NayinOf("甲子"), "");
+    EXPECT_EQ(ElementOfChar(m_databases, "甲"), "木");
+    EXPECT_EQ(ElementOfChar(m_databases, " 亥 "), "水");
+    EXPECT_EQ(ElementOfChar(m_databases, "戌"), "土");
+    EXPECT_EQ(ElementOfChar(m_databases, ""), "");
+    EXPECT_EQ(ElementOfChar(m_databases, "'"), "");
+    EXPECT_EQ(ElementOfChar(m_databases, "x' or '1'='1"), "");
+    EXPECT_EQ(TenGodOf(m_databases, "丙庚"), "偏财");
+    EXPECT_EQ(TenGodOf(m_databases, "甲辛"), "正官");
+    EXPECT_EQ(TenGodOf(m_databases, "癸'"), "");
+    EXPECT_EQ(NayinOf(m_databases, "甲子"), "海中金");
+    EXPECT_EQ(NayinOf(m_databases, "癸亥"), "大海水");
+    EXPECT_EQ(SeasonAdvice(m_databases, "火", "冬"), "冬火势弱，喜木来生火，忌水多"); // trimmed
+    EXPECT_EQ(SeasonAdvice(m_databases, "火", "夏"), "");
+    EXPECT_EQ(QiongtongAdvice(m_databases, "甲", "寅"), "初春尚寒，先丙后癸。");
+    m_databases = db::Databases("/nonexistent");
+    EXPECT_EQ(ElementOfChar(m_databases, "甲"), "");
+    EXPECT_EQ(NayinOf(m_databases, "甲子"), "");
 }
 
 TEST_F(ChartReportTest, BoneWeight)
 {
     // 甲子 year 1.2, month 1 0.6, day 5 1.6, hour 辰 0.9.
-    EXPECT_EQ(BoneWeightLine("1984", "1", "5", "7", 0), "你的骨重为：4两3钱");
-    EXPECT_EQ(BoneWeightLine("1984", "1", "5", "8", 1), "骨重诗评：试验诗句四两三");
-    EXPECT_EQ(BoneWeightLine("1984", "1", "5", "7", 2), "骨重解评：试验解说四两三。");
-    EXPECT_EQ(BoneWeightLine("1984", "1", "5", "7", 3), "");
+    EXPECT_EQ(BoneWeightLine(m_databases, "1984", "1", "5", "7", 0), "你的骨重为：4两3钱");
+    EXPECT_EQ(BoneWeightLine(m_databases, "1984", "1", "5", "8", 1), "骨重诗评：试验诗句四两三");
+    EXPECT_EQ(BoneWeightLine(m_databases, "1984", "1", "5", "7", 2), "骨重解评：试验解说四两三。");
+    EXPECT_EQ(BoneWeightLine(m_databases, "1984", "1", "5", "7", 3), "");
     // 1.2 + 1.8 + 1.0 + 1.0 is five exactly: no 钱.
-    EXPECT_EQ(BoneWeightLine("1984", "3", "2", "5", 0), "你的骨重为：5两");
+    EXPECT_EQ(BoneWeightLine(m_databases, "1984", "3", "2", "5", 0), "你的骨重为：5两");
     // A total whose verse is missing gives empty lines; so do keys nobody has.
-    EXPECT_EQ(BoneWeightLine("1984", "1", "5", "1", 0), ""); // 4两, no verse in the fixture
-    EXPECT_EQ(BoneWeightLine("x'y", "1", "5", "7", 1), "");
+    EXPECT_EQ(BoneWeightLine(m_databases, "1984", "1", "5", "1", 0), ""); // 4两, no verse in the fixture
+    EXPECT_EQ(BoneWeightLine(m_databases, "x'y", "1", "5", "7", 1), "");
     EXPECT_EQ(BoneWeightKey(1.2 + 0.6 + 1.6 + 0.9), "43");
     EXPECT_EQ(BoneWeightKey(5), "50");
     EXPECT_EQ(BoneWeightKey(4.25), "42");
     EXPECT_EQ(BoneWeightKey(2.1), "21");
     EXPECT_EQ(BoneWeightKey(7.1), "71");
-    setDataFolder("/nonexistent");
-    EXPECT_THROW(BoneWeightLine("1984", "1", "5", "7", 0), db::Error);
+    m_databases = db::Databases("/nonexistent");
+    EXPECT_THROW(BoneWeightLine(m_databases, "1984", "1", "5", "7", 0), db::Error);
 }
 
 // The compiled texts are those of the sources: the day-of-month text in Chinese punctuation (its
@@ -142,7 +167,7 @@ TEST(BirthdayTexts, JoinTheTwoSources)
 TEST_F(ChartReportTest, WholeReportAgainstFixture)
 {
     // Lunar 2010-11-17 is solar 2010-12-22; the hour 23 is the 子 hour of that day.
-    const ChartReport r = BuildChartReport(input(1, "2010", "11", "17", "子 23"), 2026);
+    const Report r = report(m_databases, input(1, "2010", "11", "17", "子 23"), 2026);
     ASSERT_FALSE(r.refused()) << r.message;
     EXPECT_EQ(r.error, "");
     EXPECT_EQ(r.lunarBirthYear, "2010");
@@ -155,8 +180,8 @@ TEST_F(ChartReportTest, WholeReportAgainstFixture)
         EXPECT_EQ(r.lines[i], want[i]) << "line " << i + 1;
     }
     // The same from solar input, typed with and without leading zeros.
-    EXPECT_EQ(BuildChartReport(input(0, "2010", "12", "22", "子 23"), 2026).lines, r.lines);
-    EXPECT_EQ(BuildChartReport(input(0, " 2010 ", "12", "22", "子 23"), 2026).lines, r.lines);
+    EXPECT_EQ(report(m_databases, input(0, "2010", "12", "22", "子 23"), 2026).lines, r.lines);
+    EXPECT_EQ(report(m_databases, input(0, " 2010 ", "12", "22", "子 23"), 2026).lines, r.lines);
 }
 
 TEST_F(ChartReportTest, RefusedInputs)
@@ -184,19 +209,19 @@ TEST_F(ChartReportTest, RefusedInputs)
         {input(0, "2000", "1", "1", "5"), "出生小时“5”无法识别，请从列表中选择出生小时!"},
     };
     for (const auto& t : cases) {
-        const ChartReport r = BuildChartReport(t.in, 2026);
+        const Report r = report(m_databases, t.in, 2026);
         EXPECT_EQ(r.message, t.message);
         EXPECT_TRUE(r.lines.empty());
         EXPECT_EQ(r.lunarBirthYear, "");
     }
     // 2008-02-29 exists.
-    EXPECT_FALSE(BuildChartReport(input(0, "2008", "02", "29", "子 0"), 2026).refused());
+    EXPECT_FALSE(report(m_databases, input(0, "2008", "02", "29", "子 0"), 2026).refused());
 }
 
 TEST_F(ChartReportTest, LunarInputIsNeverALeapMonth)
 {
     // 2023 has a leap second month: lunar 2-1 is 2023-02-20, its leap month starts 2023-03-22.
-    const ChartReport r = BuildChartReport(input(1, "2023", "2", "1", "午 12"), 2026);
+    const Report r = report(m_databases, input(1, "2023", "2", "1", "午 12"), 2026);
     ASSERT_FALSE(r.refused());
     EXPECT_EQ(r.lines[2], "您出生公历：2023年02月20日12点05分");
     EXPECT_EQ(r.lines[3], "农历：癸卯(兔年)二月初一");
@@ -206,14 +231,14 @@ TEST_F(ChartReportTest, LunarInputIsNeverALeapMonth)
 TEST_F(ChartReportTest, AgesAndStartYears)
 {
     // 2000-02-05 female, 庚 year: backward, 立春 one day back: start age 1.
-    ChartReport r = BuildChartReport(input(0, "2000", "2", "5", "午 12", "女"), 2026);
+    Report r = report(m_databases, input(0, "2000", "2", "5", "午 12", "女"), 2026);
     std::size_t at = lineStarting(r.lines, "大运：");
     ASSERT_LT(at + 2, r.lines.size());
     EXPECT_EQ(r.lines[at - 10], "起运：1岁");
     EXPECT_EQ(r.lines[at + 1], "      0-1岁   1岁   11岁   21岁   31岁   41岁   51岁   61岁   71岁   81岁");
     EXPECT_EQ(r.lines[at + 2], "始于：2000   2001   2011   2021   2031   2041   2051   2061   2071   2081");
     // 2000-03-01 male: forward, 惊蛰 2000-03-05 four days on: start age 2.
-    r = BuildChartReport(input(0, "2000", "3", "1", "午 12", "男"), 2026);
+    r = report(m_databases, input(0, "2000", "3", "1", "午 12", "男"), 2026);
     at = lineStarting(r.lines, "大运：");
     EXPECT_EQ(r.lines[at + 1], "      1-1岁   2岁   12岁   22岁   32岁   42岁   52岁   62岁   72岁   82岁");
     EXPECT_EQ(AgeLabel(2010, 2010), "00岁");
@@ -237,7 +262,7 @@ TEST_F(ChartReportTest, ColumnsLineUp)
                  {"1984", "2", "4", "女", 0}};
     for (const auto& t : cases) {
         SCOPED_TRACE(std::string(t.y) + "-" + t.m + "-" + t.d);
-        const ChartReport r = BuildChartReport(input(0, t.y, t.m, t.d, "子 0", t.sex), 2026);
+        const Report r = report(m_databases, input(0, t.y, t.m, t.d, "子 0", t.sex), 2026);
         ASSERT_FALSE(r.refused());
         const std::size_t flow = lineStarting(r.lines, "流年："), small = lineStarting(r.lines, "小运：");
         ASSERT_LT(small + 20, r.lines.size());
@@ -275,7 +300,7 @@ TEST_F(ChartReportTest, ColumnsLineUp)
 TEST_F(ChartReportTest, SmallLuckBackwardFromJiazi)
 {
     // 1984-02-04 at 23: hour pillar 壬子; a day whose 子 hour is 甲子 is a 甲 or 己 day: 1984-02-10 is 甲戌.
-    const ChartReport r = BuildChartReport(input(0, "1984", "2", "10", "子 0", "女"), 2026);
+    const Report r = report(m_databases, input(0, "1984", "2", "10", "子 0", "女"), 2026);
     ASSERT_FALSE(r.refused());
     const std::size_t small = lineStarting(r.lines, "小运：");
     ASSERT_EQ(r.lines[small].substr(0, std::string("小运：甲子").size()), "小运：甲子");
@@ -299,8 +324,8 @@ TEST_F(ChartReportTest, BoneWeightTableMissingStopsWithError)
     const fs::path dir = fs::temp_directory_path() / ("yav_chart_" + std::to_string(::getpid()));
     fs::create_directories(dir);
     fs::copy_file(test::fixtureDir() + "/Tgcode.dll", dir / "Tgcode.dll", fs::copy_options::overwrite_existing);
-    setDataFolder(dir.string() + "/");
-    const ChartReport r = BuildChartReport(input(1, "2010", "11", "17", "子 23"), 2026);
+    m_databases = db::Databases(dir.string() + "/");
+    const Report r = report(m_databases, input(1, "2010", "11", "17", "子 23"), 2026);
     fs::remove_all(dir);
     EXPECT_FALSE(r.refused());
     EXPECT_NE(r.error, "");

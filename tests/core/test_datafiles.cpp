@@ -73,9 +73,6 @@ TEST_F(DataFolder, AFolderNamedLikeADatabaseFileDoesNotCount)
 TEST(DataFolderDefault, BuildTreeProgramsReadTheFilesBesideThem)
 {
     // Tests run from the build's bin/, where the database files are made.
-    setDataFolder("");
-    EXPECT_EQ(dataFolder(), programFolder());
-    setDataFolder("/elsewhere");
-    EXPECT_EQ(dataFolder(), "/elsewhere/");
-    setDataFolder("");
+    EXPECT_EQ(startupDataFolder(), programFolder());
+    EXPECT_EQ(startupDataFolder("/elsewhere"), "/elsewhere/");
 }

@@ -1,6 +1,5 @@
 #include "dreams/dreams.h"
 #include "core/database.h"
-#include "core/datafiles.h"
 #include "support/testenv.h"
 
 #include <gtest/gtest.h>
@@ -61,59 +60,70 @@ TEST(DreamText, OneRoundByHand)
     EXPECT_EQ(unscrambleBytes("0102", 0x1020, 1), std::string("\x34\x13"));
 }
 
-TEST(DreamSql, UserTextIsQuoted)
+// The user's text is bound to the statements, never pasted into them; the partial search's
+// pattern lets % and _ match only themselves.
+TEST(DreamSql, UserTextIsBound)
 {
-    EXPECT_EQ(searchSql("梦见'猫'", SearchMode::Exact),
-              "select TITLE,CONENT from JMTable where TITLE = '梦见''猫''' limit 1");
-    EXPECT_EQ(searchSql("a'b", SearchMode::Partial), "select TITLE,CONENT from JMTable where TITLE like '%a''b%'");
-    EXPECT_EQ(itemsSql("其'他"),
-              " Select TITLE from JMTable where CLASEID = (Select ZMID from Tclass where ZMCLASS = '其''他')");
+    EXPECT_EQ(searchSql(SearchMode::Exact), "select TITLE,CONENT from JMTable where TITLE = ? limit 1");
+    EXPECT_EQ(searchSql(SearchMode::Partial), "select TITLE,CONENT from JMTable where TITLE like ? escape '\\'");
+    EXPECT_EQ(itemsSql(), " Select TITLE from JMTable where CLASEID = (Select ZMID from Tclass where ZMCLASS = ?)");
+    EXPECT_EQ(searchPattern("梦见'猫'", SearchMode::Exact), "梦见'猫'");
+    EXPECT_EQ(searchPattern("a'b", SearchMode::Partial), "%a'b%");
+    EXPECT_EQ(searchPattern("50%_", SearchMode::Partial), "%50\\%\\_%");
 }
 
 class DreamBookTest : public ::testing::Test {
 protected:
-    // The folder is set before the query takes its connection text.
-    struct FixtureFolder {
-        FixtureFolder() { setDataFolder(test::fixtureDir()); }
-        ~FixtureFolder() { setDataFolder(""); }
-    } m_folder;
-    db::Query query{ConnStrDream()};
+    const db::Databases m_databases = test::fixtures();
+    template <typename T>
+    static T ok(Outcome<T> o)
+    {
+        EXPECT_TRUE(o) << (o ? std::string() : o.reason().text());
+        return o ? std::move(o).value() : T{};
+    }
+    std::vector<std::string> categories() { return ok(dreams::categories(m_databases)); }
+    std::vector<std::string> categoryTitles(std::string_view name) { return ok(dreams::categoryTitles(m_databases, name)); }
+    SearchResult search(std::string_view text, SearchMode mode) { return ok(dreams::search(m_databases, text, mode)); }
+    Book loadBook() { return ok(dreams::loadBook(m_databases)); }
 };
 
 TEST_F(DreamBookTest, CategoriesInKeyOrderAndTheirTitles)
 {
-    EXPECT_EQ(categories(query), (std::vector<std::string>{"人物", "动物", "其'他"}));
-    EXPECT_EQ(categoryTitles(query, "动物"), (std::vector<std::string>{"梦见蛇", "梦见蛇咬人", "梦见白蛇", "梦见鱼"}));
-    EXPECT_EQ(categoryTitles(query, "其'他"), (std::vector<std::string>{"梦见'猫'", "梦见坏数据"}));
-    EXPECT_TRUE(categoryTitles(query, "没有的类").empty());
+    EXPECT_EQ(categories(), (std::vector<std::string>{"人物", "动物", "其'他"}));
+    EXPECT_EQ(categoryTitles("动物"), (std::vector<std::string>{"梦见蛇", "梦见蛇咬人", "梦见白蛇", "梦见鱼"}));
+    EXPECT_EQ(categoryTitles("其'他"), (std::vector<std::string>{"梦见'猫'", "梦见坏数据"}));
+    EXPECT_TRUE(categoryTitles("没有的类").empty());
 }
 
 TEST_F(DreamBookTest, SearchLayouts)
 {
     // Several matches: each as title, empty line, four blanks and text, empty line; an empty line between.
-    auto r = search(query, "蛇", SearchMode::Partial);
+    auto r = search("蛇", SearchMode::Partial);
     EXPECT_EQ(r.rows, 3);
     EXPECT_EQ(r.lines, (std::vector<std::string>{"梦见蛇", "", "    蛇：主得财。", "", "", "梦见蛇咬人", "",
                                                  "    蛇咬人：主大财。", "", "", "梦见白蛇", "", "    白蛇：主贵人。", ""}));
     // One partial match still starts with its title.
-    r = search(query, "鱼", SearchMode::Partial);
+    r = search("鱼", SearchMode::Partial);
     EXPECT_EQ(r.rows, 1);
     EXPECT_EQ(r.lines, (std::vector<std::string>{"梦见鱼", "", "    鱼：年年有余。", ""}));
     // Exact: the text alone.
-    r = search(query, "梦见蛇", SearchMode::Exact);
+    r = search("梦见蛇", SearchMode::Exact);
     EXPECT_EQ(r.rows, 1);
     EXPECT_EQ(r.lines, (std::vector<std::string>{"蛇：主得财。"}));
     // A quote in the text is sent doubled and found.
-    r = search(query, "梦见'猫'", SearchMode::Exact);
+    r = search("梦见'猫'", SearchMode::Exact);
     EXPECT_EQ(r.lines, (std::vector<std::string>{"引号猫：主平安。"}));
-    EXPECT_EQ(search(query, "'", SearchMode::Partial).rows, 1);
+    EXPECT_EQ(search("'", SearchMode::Partial).rows, 1);
     // Nothing found.
-    r = search(query, "飞机", SearchMode::Partial);
+    r = search("飞机", SearchMode::Partial);
     EXPECT_EQ(r.rows, 0);
     EXPECT_TRUE(r.lines.empty());
-    EXPECT_EQ(search(query, "蛇", SearchMode::Exact).rows, 0);
+    EXPECT_EQ(search("蛇", SearchMode::Exact).rows, 0);
+    // Wildcards typed by the user are characters like any other.
+    EXPECT_EQ(search("%", SearchMode::Partial).rows, 0);
+    EXPECT_EQ(search("梦见_", SearchMode::Partial).rows, 0);
     // A damaged stored text loses its bad pair and its odd digit, and says how many pairs were bad.
-    r = search(query, "梦见坏数据", SearchMode::Exact);
+    r = search("梦见坏数据", SearchMode::Exact);
     EXPECT_EQ(r.lines, (std::vector<std::string>{"好梦"}));
     EXPECT_EQ(r.badPairs, 1);
 }
@@ -127,7 +137,7 @@ TEST_F(DreamBookTest, Messages)
 
 TEST_F(DreamBookTest, BookAndFilter)
 {
-    const Book book = loadBook(query);
+    const Book book = loadBook();
     ASSERT_EQ(book.size(), 3u);
     EXPECT_EQ(book[1].name, "动物");
     EXPECT_EQ(book[1].dreams.size(), 4u);
@@ -160,8 +170,7 @@ TEST(DreamData, EveryStoredTextReadsBackToItsSource)
             expected[line.substr(0, tab)] = {name, line.substr(tab + 1)};
         }
     }
-    setDataFolder(test::dataDir());
-    db::Query q(ConnStrDream());
+    db::Query q(test::buildData().connection("dream.dll"));
     q.setSql("select TITLE,CONENT,ZMCLASS from JMTable join Tclass on CLASEID = ZMID");
     q.open();
     EXPECT_EQ(q.recordCount(), static_cast<int>(expected.size()));
@@ -174,5 +183,4 @@ TEST(DreamData, EveryStoredTextReadsBackToItsSource)
         EXPECT_EQ(bad, 0);
         EXPECT_EQ(db::valueToText(row[2]), it->second.first) << title;
     }
-    setDataFolder("");
 }

@@ -1,4 +1,5 @@
 #include "core/gbk.h"
+#include "core/numbers.h"
 
 #include <gtest/gtest.h>
 
@@ -97,4 +98,33 @@ TEST(Gbk, SavesLinesWithCrLf)
     EXPECT_EQ(gbk::toGbkLinesCrLf("x😀"), "x?\r\n");
     EXPECT_EQ(gbk::trim(" \t王 \n"), "王");
     EXPECT_EQ(gbk::wrap("王子涵abc\n\n明", 5), (std::vector<std::string>{"王子", "涵abc", "", "明"}));
+}
+
+// The one reading of a whole number: exactly a number, one sign at most, 64 bits.
+TEST(WholeNumber, ExactlyANumber)
+{
+    struct Case {
+        const char* text;
+        std::optional<std::int64_t> signedValue;
+        std::optional<std::int64_t> digitsOnly;
+    } cases[] = {
+        {"0", 0, 0},           {"07", 7, 7},           {"2010", 2010, 2010},  {"+81", 81, std::nullopt},
+        {"-5", -5, std::nullopt}, {"+-5", std::nullopt, std::nullopt}, {"--5", std::nullopt, std::nullopt},
+        {"", std::nullopt, std::nullopt}, {"+", std::nullopt, std::nullopt}, {"-", std::nullopt, std::nullopt},
+        {" 5", std::nullopt, std::nullopt}, {"5 ", std::nullopt, std::nullopt}, {"5a", std::nullopt, std::nullopt},
+        {"１２", std::nullopt, std::nullopt},
+        {"9223372036854775807", INT64_MAX, INT64_MAX}, {"9223372036854775808", std::nullopt, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(wholeNumber(c.text), c.signedValue) << c.text;
+        EXPECT_EQ(wholeNumber(c.text, Sign::None), c.digitsOnly) << c.text;
+    }
+    EXPECT_EQ(wholeInt("2147483647"), 2147483647);
+    EXPECT_EQ(wholeInt("2147483648"), std::nullopt);
+}
+
+TEST(Gbk, EncodeEachReplacesWhatGbkCannotHold)
+{
+    EXPECT_EQ(gbk::encodeEach("王a😀", "?"), gbk::encode("王a").value() + "?");
+    EXPECT_EQ(gbk::encodeEach("", "?"), "");
 }

@@ -5,9 +5,12 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
+#include <condition_variable>
 #include <functional>
+#include <mutex>
+#include <stop_token>
 #include <string>
+#include <thread>
 #include <vector>
 
 using namespace yav::naming;
@@ -15,9 +18,9 @@ using namespace yav::naming;
 namespace {
 
 // Positions 1..n in output order, each piece put into the hand-over as the worker would.
-void produce(NameHandOver& h, std::size_t n, const std::atomic<unsigned char>& flag)
+void produce(NameHandOver& h, std::size_t n, std::stop_token stop = {})
 {
-    walkOutputOrder(n, flag, [&](std::span<const std::size_t> positions) {
+    walkOutputOrder(n, stop, [&](std::span<const std::size_t> positions) {
         std::vector<std::string> lines;
         for (std::size_t p : positions)
             lines.push_back(std::to_string(p));
@@ -27,9 +30,8 @@ void produce(NameHandOver& h, std::size_t n, const std::atomic<unsigned char>& f
 
 std::vector<std::string> order(std::size_t n)
 {
-    std::atomic<unsigned char> on{1};
     NameHandOver h;
-    produce(h, n, on);
+    produce(h, n);
     return h.take(SIZE_MAX, false).lines;
 }
 
@@ -50,9 +52,8 @@ std::vector<std::string> take(std::vector<std::string> v, std::size_t count) { r
 
 TEST(HandOver, BatchesKeepTheOrderAndWholeGroups)
 {
-    std::atomic<unsigned char> on{1};
     NameHandOver h;
-    produce(h, 40, on);
+    produce(h, 40);
     auto first = h.take(10, false);
     EXPECT_EQ(first.lines.size(), 18u); // two whole groups: a group is never split
     EXPECT_TRUE(first.more);
@@ -97,18 +98,18 @@ TEST(HandOver, StopKeepsTheGroupsOnScreenAndOneFurtherName)
         {"remainder only", 5, 0, true, take(order(5), 1)},
     };
     for (const Case& c : cases) {
-        std::atomic<unsigned char> flag{1};
+        std::stop_source stop;
         NameHandOver h;
         std::vector<std::string> seen;
         if (c.aheadOfStop)
-            produce(h, c.n, flag);
+            produce(h, c.n, stop.get_token());
         for (std::size_t g = 0; g < c.groupsShown; ++g) {
             auto b = h.take(9, false);
             seen.insert(seen.end(), b.lines.begin(), b.lines.end());
         }
-        flag = 0;
+        stop.request_stop();
         if (!c.aheadOfStop)
-            produce(h, c.n, flag);
+            produce(h, c.n, stop.get_token());
         const auto after = drain(h, 9, true);
         seen.insert(seen.end(), after.begin(), after.end());
         EXPECT_EQ(seen, c.seen) << c.what;
@@ -117,11 +118,57 @@ TEST(HandOver, StopKeepsTheGroupsOnScreenAndOneFurtherName)
 
 TEST(HandOver, StopInTheRemainderEndsAtOnce)
 {
-    std::atomic<unsigned char> on{1};
     NameHandOver h;
-    produce(h, 40, on);
+    produce(h, 40);
     auto seen = drain(h, 9, false); // everything has been shown already
     ASSERT_EQ(seen.size(), 40u);
     h.put({"late"});
     EXPECT_TRUE(h.take(9, true).lines.empty());
+}
+
+// The worker puts on its thread and the receiver takes on another, as the window does: told once
+// whenever names wait that it has not taken, it misses none and gets them in output order.
+TEST(HandOver, PutOnOneThreadTakeOnAnother)
+{
+    for (std::size_t n : {0u, 1u, 9u, 40u, 5000u}) {
+        NameHandOver h;
+        std::mutex mutex;
+        std::condition_variable told;
+        int notices = 0;
+        bool done = false;
+        std::thread worker([&] {
+            walkOutputOrder(n, {}, [&](std::span<const std::size_t> positions) {
+                std::vector<std::string> lines;
+                for (std::size_t p : positions)
+                    lines.push_back(std::to_string(p));
+                if (h.put(std::move(lines))) {
+                    std::lock_guard lock(mutex);
+                    ++notices;
+                    told.notify_one();
+                }
+            });
+            std::lock_guard lock(mutex);
+            done = true;
+            told.notify_one();
+        });
+        std::vector<std::string> seen;
+        for (;;) {
+            {
+                std::unique_lock lock(mutex);
+                told.wait(lock, [&] { return notices > 0 || done; });
+                notices = 0;
+            }
+            // Small batches, so that taking interleaves with putting.
+            for (auto b = h.take(7, false);; b = h.take(7, false)) {
+                seen.insert(seen.end(), b.lines.begin(), b.lines.end());
+                if (!b.more)
+                    break;
+            }
+            std::lock_guard lock(mutex);
+            if (done && notices == 0 && !h.waiting())
+                break;
+        }
+        worker.join();
+        EXPECT_EQ(seen, order(n)) << n;
+    }
 }

@@ -1,5 +1,3 @@
-#include "core/database.h"
-#include "core/datafiles.h"
 #include "naming/lookups.h"
 #include "support/testenv.h"
 
@@ -9,8 +7,8 @@ using namespace yav;
 
 class Lookups : public ::testing::Test {
 protected:
-    void SetUp() override { setDataFolder(test::fixtureDir()); }
-    void TearDown() override { setDataFolder(""); }
+    const db::Databases m_databases = test::fixtures();
+    db::Connection& code() { return *m_databases.connection("YavCode.dll"); }
 };
 
 TEST_F(Lookups, StrokesAndElementsBySimplifiedThenTraditionalForm)
@@ -28,13 +26,10 @@ TEST_F(Lookups, StrokesAndElementsBySimplifiedThenTraditionalForm)
         {"'", 0, ""},     // a quote neither breaks nor changes the statement
         {"王' or '1'='1", 0, ""},
     };
-    auto conn = std::make_shared<db::Connection>(ConnStrCode());
-    db::Query q(conn);
     for (const auto& c : cases) {
-        EXPECT_EQ(strokesOn(q, c.ch), c.strokes) << c.ch;
-        EXPECT_EQ(CharStrokes(c.ch), c.strokes) << c.ch;
-        EXPECT_EQ(wuhangOn(q, c.ch), c.element) << c.ch;
-        EXPECT_FALSE(q.isOpen());
+        EXPECT_EQ(strokesOn(code(), c.ch), c.strokes) << c.ch;
+        EXPECT_EQ(CharStrokes(m_databases, c.ch), c.strokes) << c.ch;
+        EXPECT_EQ(wuhangOn(code(), c.ch), c.element) << c.ch;
     }
 }
 
@@ -50,10 +45,8 @@ TEST_F(Lookups, NameCharactersWithoutStrokesAreNamed)
         {"😀", "😀"},     {"龙", "龙"},     {"丫", "丫"}, {"王龙", "龙"},
         {"王' or '1'='1", "'"},
     };
-    auto conn = std::make_shared<db::Connection>(ConnStrCode());
-    db::Query q(conn);
     for (const auto& c : cases) {
-        const std::string message = checkNameStrokes(q, "姓氏", c.text);
+        const std::string message = checkNameStrokes(code(), "姓氏", c.text);
         if (*c.refused == '\0') {
             EXPECT_EQ(message, "") << c.text;
         } else {
@@ -65,16 +58,16 @@ TEST_F(Lookups, NameCharactersWithoutStrokesAreNamed)
 
 TEST_F(Lookups, CombinationScore)
 {
-    EXPECT_EQ(CombinationScore("王", "", "安", "家"), 95);
-    EXPECT_EQ(CombinationScore("王", "", "明", ""), 81); // single given name: bh22 0
-    EXPECT_EQ(CombinationScore("歐", "陽", "明", ""), 88);
-    EXPECT_EQ(CombinationScore("王", "", "明", "明"), 0); // not in the table
-    EXPECT_EQ(CombinationScore("'", "", "安", "家"), 0);
+    EXPECT_EQ(CombinationScore(m_databases, "王", "", "安", "家"), 95);
+    EXPECT_EQ(CombinationScore(m_databases, "王", "", "明", ""), 81); // single given name: bh22 0
+    EXPECT_EQ(CombinationScore(m_databases, "歐", "陽", "明", ""), 88);
+    EXPECT_EQ(CombinationScore(m_databases, "王", "", "明", "明"), 0); // not in the table
+    EXPECT_EQ(CombinationScore(m_databases, "'", "", "安", "家"), 0);
 }
 
 TEST_F(Lookups, MissingDatabaseGivesZero)
 {
-    setDataFolder("/nonexistent");
-    EXPECT_EQ(CharStrokes("王"), 0);
-    EXPECT_EQ(CombinationScore("王", "", "安", "家"), 0);
+    const db::Databases none("/nonexistent");
+    EXPECT_EQ(CharStrokes(none, "王"), 0);
+    EXPECT_EQ(CombinationScore(none, "王", "", "安", "家"), 0);
 }

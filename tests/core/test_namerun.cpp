@@ -1,9 +1,14 @@
 #include "core/database.h"
-#include "core/datafiles.h"
 #include "naming/namerun.h"
+#include "naming/namingrun.h"
+#include "naming/plans.h"
 #include "support/testenv.h"
 
 #include <gtest/gtest.h>
+
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 
 using namespace yav;
 using naming::NamingInput;
@@ -112,12 +117,12 @@ namespace {
 
 std::vector<std::size_t> walk(std::size_t n, std::size_t stopAfter = 0)
 {
-    std::atomic<unsigned char> flag{1};
+    std::stop_source stop;
     std::vector<std::size_t> seen;
-    naming::walkOutputOrder(n, flag, [&](std::span<const std::size_t> positions) {
+    naming::walkOutputOrder(n, stop.get_token(), [&](std::span<const std::size_t> positions) {
         seen.insert(seen.end(), positions.begin(), positions.end());
         if (stopAfter && seen.size() >= stopAfter)
-            flag = 0;
+            stop.request_stop();
     });
     return seen;
 }
@@ -168,22 +173,17 @@ TEST(NameRun, StopEndsAfterTheCurrentGroupAndOneRow)
 
 class NameRunOnFixture : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        setDataFolder(test::fixtureDir());
-        m_connection = std::make_shared<db::Connection>(ConnStrCode());
-    }
-    void TearDown() override { setDataFolder(""); }
+    void SetUp() override { m_connection = test::fixtures().connection("YavCode.dll"); }
 
     std::vector<std::string> run(const NamingInput& in, naming::RunOutcome* outcome = nullptr, std::size_t stopAfter = 0)
     {
-        std::atomic<unsigned char> flag{1};
+        std::stop_source stop;
         std::vector<std::string> lines;
-        auto o = naming::makeNames(m_connection, in, flag, [&](std::vector<std::string>&& batch) {
+        auto o = naming::makeNames(*m_connection, in, stop.get_token(), [&](std::vector<std::string>&& batch) {
             EXPECT_TRUE(batch.size() == 9 || batch.size() == 1) << batch.size();
             lines.insert(lines.end(), batch.begin(), batch.end());
             if (stopAfter && lines.size() >= stopAfter)
-                flag = 0;
+                stop.request_stop();
         });
         if (outcome)
             *outcome = o;
@@ -265,4 +265,125 @@ TEST_F(NameRunOnFixture, StopAndFailures)
     // A database without the character table fails the run instead of finding nothing.
     m_connection = std::make_shared<db::Connection>(test::fixtureDir() + "/QorFile.dll");
     EXPECT_THROW(run(input("王", {"4|8-6(90分)"})), db::Error);
+}
+
+namespace {
+
+// The window's side of a run, on this thread: waits for the worker's notices, takes the names in
+// batches and ends when the run says it has ended.
+struct Receiver {
+    std::mutex mutex;
+    std::condition_variable told;
+    int notices = 0;
+
+    naming::NamingRun::Notify notify()
+    {
+        return [this] {
+            std::lock_guard lock(mutex);
+            ++notices;
+            told.notify_one();
+        };
+    }
+
+    // Takes everything the run hands over; the end as the run gives it.
+    Outcome<naming::RunOutcome> drain(naming::NamingRun& run, std::vector<std::string>& lines)
+    {
+        for (;;) {
+            {
+                std::unique_lock lock(mutex);
+                told.wait(lock, [this] { return notices > 0; });
+                notices = 0;
+            }
+            for (auto b = run.take(100);; b = run.take(100)) {
+                lines.insert(lines.end(), b.lines.begin(), b.lines.end());
+                if (!b.more)
+                    break;
+            }
+            if (auto end = run.takeEnd()) {
+                EXPECT_FALSE(run.takeEnd()) << "the end is given once";
+                return *end;
+            }
+        }
+    }
+};
+
+} // namespace
+
+// A whole run on its worker: the same names as the run on this thread, in the same order.
+TEST_F(NameRunOnFixture, RunOnItsOwnThread)
+{
+    const NamingInput in = input("王", {"4|6-10(95分)", "4|8-6(90分)", "4|9-8(9分)"});
+    Receiver receiver;
+    naming::NamingRun run(test::fixtures(), in, receiver.notify());
+    std::vector<std::string> lines;
+    const auto end = receiver.drain(run, lines);
+    ASSERT_TRUE(end) << end.reason().text();
+    EXPECT_EQ(end->rows, 19u);
+    EXPECT_FALSE(end->stopped);
+    EXPECT_EQ(lines, this->run(in));
+}
+
+// A stop while the worker walks: the first group and one further name, as the stop rule says.
+TEST_F(NameRunOnFixture, StopMidRun)
+{
+    Receiver receiver;
+    naming::NamingRun* self = nullptr;
+    std::mutex started;
+    started.lock();
+    naming::NamingRun run(test::fixtures(), input("王", {"4|6-10(95分)", "4|8-6(90分)", "4|9-8(9分)"}),
+                          [&, notify = receiver.notify()] {
+                              // The first notice comes after the first group: the user stops now.
+                              std::lock_guard lock(started);
+                              self->requestStop();
+                              notify();
+                          });
+    self = &run;
+    started.unlock();
+    std::vector<std::string> lines;
+    const auto end = receiver.drain(run, lines);
+    ASSERT_TRUE(end);
+    EXPECT_TRUE(run.stopRequested());
+    EXPECT_TRUE(end->stopped);
+    EXPECT_EQ(end->output, 10u);
+    ASSERT_EQ(lines.size(), 10u);
+    EXPECT_EQ(lines.back(), "王光峰(95分)");
+}
+
+// A failure reaches the receiver as the run's end, with the reason.
+TEST_F(NameRunOnFixture, FailureIsTheEnd)
+{
+    Receiver receiver;
+    naming::NamingRun run(db::Databases("/nonexistent"), input("王", {"4|8-6(90分)"}), receiver.notify());
+    std::vector<std::string> lines;
+    const auto end = receiver.drain(run, lines);
+    ASSERT_FALSE(end);
+    EXPECT_EQ(end.reason().kind, ReasonKind::MissingFile);
+    EXPECT_EQ(end.reason().message, "取名失败");
+    EXPECT_TRUE(lines.empty());
+}
+
+// Dropping a run while its statement runs (a new run over an old one, the window closing) cancels
+// the statement and waits for the worker; no notice reaches anyone after that.
+TEST(NamingRun, DroppedWhileTheStatementRuns)
+{
+    const db::Databases data = test::buildData();
+    NamingInput in = input("李");
+    in.plans = naming::fillCodeList(*data.connection("YavCode.dll"), in).entries;
+    in.plans.erase(in.plans.begin()); // the entries after 电脑全自动: every plan, one long statement
+    ASSERT_GT(in.plans.size(), 5u);
+    std::atomic<int> notices{0};
+    for (int i = 0; i < 3; ++i) {
+        auto run = std::make_unique<naming::NamingRun>(data.fresh(), in, [&] { ++notices; });
+        run.reset(); // at once: the worker is still in its statement
+        const int after = notices.load();
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        EXPECT_EQ(notices.load(), after);
+    }
+    // A run left alone still ends.
+    Receiver receiver;
+    naming::NamingRun whole(data.fresh(), in, receiver.notify());
+    std::vector<std::string> lines;
+    const auto end = receiver.drain(whole, lines);
+    ASSERT_TRUE(end);
+    EXPECT_EQ(lines.size(), end->rows);
 }

@@ -1,5 +1,4 @@
 #include "core/database.h"
-#include "core/datafiles.h"
 #include "numerology/analysis.h"
 #include "numerology/grids.h"
 #include "toolbox/numberreading.h"
@@ -17,8 +16,32 @@ namespace {
 
 class Numerology : public ::testing::Test {
 protected:
-    void SetUp() override { setDataFolder(test::fixtureDir()); }
+    db::Databases m_databases = test::fixtures();
 };
+
+// The analysis as the window reads its outcome: the message of a refusal, the lines (with a
+// database failure part-way, those written before it) and the database failure.
+struct Analysis {
+    std::string message;
+    std::vector<std::string> lines;
+    std::string databaseError;
+    bool refused() const { return !message.empty(); }
+};
+
+Analysis analyse(const db::Databases& databases, const AnalysisInput& in, int currentYear)
+{
+    const Outcome<std::vector<std::string>> o = analyseName(databases, in, currentYear);
+    Analysis a;
+    if (o)
+        a.lines = *o;
+    else if (o.reason().isDatabase())
+        a.databaseError = o.reason().text();
+    else
+        a.message = o.reason().message;
+    if (o.partial())
+        a.lines = *o.partial();
+    return a;
+}
 
 NameStrokes strokes(int s1, int s2, int g1, int g2)
 {
@@ -75,10 +98,10 @@ TEST_F(Numerology, GridNumberLooksUpTheCharacters)
         std::array<int, 5> got{};
         const int kinds[] = {TianGe, RenGe, DiGe, ZongGe, WaiGe};
         for (int i = 0; i < 5; ++i)
-            got[static_cast<std::size_t>(i)] = GridNumber(c.family, c.given, kinds[i]);
+            got[static_cast<std::size_t>(i)] = GridNumber(m_databases, c.family, c.given, kinds[i]);
         EXPECT_EQ(got, c.grids) << c.family << c.given;
     }
-    EXPECT_EQ(GridNumber("王", "明", 7), 0);
+    EXPECT_EQ(GridNumber(m_databases, "王", "明", 7), 0);
 }
 
 TEST(Grids, ElementsAndTitle)
@@ -117,16 +140,16 @@ TEST(Grids, ScorePoints)
 
 TEST_F(Numerology, ShuliField)
 {
-    EXPECT_EQ(ShuliField(5, ShuliYy), "五数读。");
-    EXPECT_EQ(ShuliField(5, ShuliJx), "吉");
-    EXPECT_EQ(ShuliField(5, ShuliAs), "五数暗示。");
-    EXPECT_EQ(ShuliField(5, ShuliContent), "五数详解。");
-    EXPECT_EQ(ShuliField(10, ShuliYy), " 十数读。 "); // as stored
-    EXPECT_EQ(ShuliField(5, 4), "");
-    EXPECT_EQ(ShuliField(11, ShuliYy), " "); // no row: one blank
-    EXPECT_EQ(ShuliField(11, 4), " ");
-    setDataFolder("/nonexistent");
-    EXPECT_THROW(ShuliField(5, ShuliYy), db::Error);
+    EXPECT_EQ(ShuliField(m_databases, 5, ShuliYy), "五数读。");
+    EXPECT_EQ(ShuliField(m_databases, 5, ShuliJx), "吉");
+    EXPECT_EQ(ShuliField(m_databases, 5, ShuliAs), "五数暗示。");
+    EXPECT_EQ(ShuliField(m_databases, 5, ShuliContent), "五数详解。");
+    EXPECT_EQ(ShuliField(m_databases, 10, ShuliYy), " 十数读。 "); // as stored
+    EXPECT_EQ(ShuliField(m_databases, 5, 4), "");
+    EXPECT_EQ(ShuliField(m_databases, 11, ShuliYy), " "); // no row: one blank
+    EXPECT_EQ(ShuliField(m_databases, 11, 4), " ");
+    m_databases = db::Databases("/nonexistent");
+    EXPECT_THROW(ShuliField(m_databases, 5, ShuliYy), db::Error);
 }
 
 TEST(NumberReadings, Positions)
@@ -185,9 +208,9 @@ TEST_F(Numerology, TalentScoreAndSection)
         {"火火火", -1}, {"金金金", -1}, {"木火土", -1}, {"土'木", -1},
     };
     for (const auto& [title, points] : cases)
-        EXPECT_EQ(TalentScore(title), points) << title;
+        EXPECT_EQ(TalentScore(m_databases, title), points) << title;
 
-    const std::vector<std::string> section = TalentSection("土水土");
+    const std::vector<std::string> section = TalentSection(m_databases, "土水土");
     const std::vector<std::string> expected = {
         std::string(ReportSeparator),
         "【三才数理分析】：您的姓名三才配置为：土水土。它具有如下数理诱导力，据此会对人生产生一定的影响。",
@@ -198,21 +221,21 @@ TEST_F(Numerology, TalentScoreAndSection)
         "【对性格的影响】：性格读。",
     };
     EXPECT_EQ(section, expected);
-    EXPECT_TRUE(TalentSection("土土金").empty());
-    EXPECT_TRUE(TalentSection("'").empty());
-    setDataFolder("/nonexistent");
-    EXPECT_THROW(TalentScore("土土金"), db::Error);
-    EXPECT_THROW(TalentSection("土土金"), db::Error);
+    EXPECT_TRUE(TalentSection(m_databases, "土土金").empty());
+    EXPECT_TRUE(TalentSection(m_databases, "'").empty());
+    m_databases = db::Databases("/nonexistent");
+    EXPECT_THROW(TalentScore(m_databases, "土土金"), db::Error);
+    EXPECT_THROW(TalentSection(m_databases, "土土金"), db::Error);
 }
 
 TEST_F(Numerology, ScoreWorkedExample)
 {
     // 天格 5, 人格 7, 地格 11, 总格 15, 外格 9 (by GridKind: 天 地 人 总 外).
     const std::array<int, 5> grid = {5, 11, 7, 15, 9};
-    EXPECT_EQ(computedScore(grid, "土金木"), 93);   // 10 + 10 + 30 + 20 + 7 + 16
-    EXPECT_EQ(computedScore(grid, "土水木"), 76);   // title without a grade: -1
-    EXPECT_EQ(computedScore({1, 1, 1, 1, 1}, "木木木"), 92);
-    EXPECT_EQ(computedScore({1, 1, 1, 1, 1}, "木火土"), 79); // full grid points, title missing
+    EXPECT_EQ(computedScore(m_databases, grid, "土金木"), 93);   // 10 + 10 + 30 + 20 + 7 + 16
+    EXPECT_EQ(computedScore(m_databases, grid, "土水木"), 76);   // title without a grade: -1
+    EXPECT_EQ(computedScore(m_databases, {1, 1, 1, 1, 1}, "木木木"), 92);
+    EXPECT_EQ(computedScore(m_databases, {1, 1, 1, 1, 1}, "木火土"), 79); // full grid points, title missing
 }
 
 TEST_F(Numerology, ScoreName)
@@ -229,12 +252,12 @@ TEST_F(Numerology, ScoreName)
         {"王", "明明", 0, "61"},   // 5, 12, 16, 20, 9: 10 + 10 + 21 + 14 + 7, 土木土 without a grade
     };
     for (const auto& c : cases) {
-        const NameScore s = scoreName(c.family, c.given);
+        const NameScore s = scoreName(m_databases, c.family, c.given);
         EXPECT_EQ(s.precomputed, c.precomputed) << c.family << c.given;
         EXPECT_EQ(formatScore(s.score), c.score) << c.family << c.given;
     }
     // The precomputed score wins, whatever the grid points give.
-    const NameScore s = scoreName("王", "安家", true);
+    const NameScore s = scoreName(m_databases, "王", "安家", true);
     EXPECT_EQ(s.score, 95);
     EXPECT_EQ(s.title, "土水土");
     EXPECT_EQ(formatScore(s.computed), "64"); // 5, 10, 16, 20, 11: 10 + 10 + 21 + 14 + 10, 土水土 without a grade
@@ -266,7 +289,7 @@ TEST_F(Numerology, ReportLineByLine)
     in.day = "5";
     in.hour = "巳 10";
     in.minute = "05";
-    const AnalysisResult r = analyseName(in, 2024);
+    const Analysis r = analyse(m_databases, in, 2024);
     ASSERT_FALSE(r.refused()) << r.message;
     EXPECT_EQ(r.databaseError, "");
     const std::vector<std::string> expected = {
@@ -319,7 +342,7 @@ TEST_F(Numerology, ReportWithoutTalentReadingAndComputedScore)
     AnalysisInput in;
     in.family = "王";
     in.given = "国安";
-    const AnalysisResult r = analyseName(in, 2024);
+    const Analysis r = analyse(m_databases, in, 2024);
     ASSERT_FALSE(r.refused()) << r.message;
     ASSERT_GE(r.lines.size(), 20u);
     EXPECT_EQ(r.lines[0], "王国安,您今年:44岁");
@@ -365,7 +388,7 @@ TEST_F(Numerology, HeaderVariants)
          {"王明,您今年:0岁", "您出生公历: 2023年04月19日5点0分", "农历:癸卯(兔年)闰二月廿九", "生肖:兔", "星座:白羊座"}},
     };
     for (const auto& c : cases) {
-        const AnalysisResult r = analyseName(c.in, c.currentYear);
+        const Analysis r = analyse(m_databases, c.in, c.currentYear);
         ASSERT_FALSE(r.refused()) << r.message;
         EXPECT_EQ(std::vector<std::string>(r.lines.begin(), r.lines.begin() + 5), c.header) << c.in.year << c.in.month << c.in.day;
     }
@@ -422,7 +445,7 @@ TEST_F(Numerology, InputMessages)
         in.day = c.day;
         in.hour = c.hour;
         in.calendar = c.calendar;
-        const AnalysisResult r = analyseName(in, 2024);
+        const Analysis r = analyse(m_databases, in, 2024);
         EXPECT_EQ(r.message, c.message) << c.family << c.given << " " << c.year << "-" << c.month << "-" << c.day;
         EXPECT_EQ(r.lines.empty(), r.refused()) << c.year << "-" << c.month << "-" << c.day;
     }
@@ -462,7 +485,7 @@ TEST_F(Numerology, NamesWithoutStrokesAndBadMinutesAreRefused)
         in.family = c.family;
         in.given = c.given;
         in.minute = c.minute;
-        const AnalysisResult r = analyseName(in, 2024);
+        const Analysis r = analyse(m_databases, in, 2024);
         EXPECT_EQ(r.message, c.message) << c.family << c.given << " " << c.minute;
         EXPECT_EQ(r.lines.empty(), r.refused()) << c.family << c.given;
     }
@@ -478,8 +501,8 @@ TEST_F(Numerology, DatabaseErrorKeepsTheLinesWritten)
     std::filesystem::create_directories(dir);
     std::filesystem::copy_file(test::fixtureDir() + "/YavCode.dll", dir / "YavCode.dll",
                                std::filesystem::copy_options::overwrite_existing);
-    setDataFolder(dir.string());
-    AnalysisResult r = analyseName(in, 2024);
+    m_databases = db::Databases(dir.string());
+    Analysis r = analyse(m_databases, in, 2024);
     EXPECT_FALSE(r.refused());
     EXPECT_NE(r.databaseError.find("QorFile.dll"), std::string::npos) << r.databaseError;
     ASSERT_EQ(r.lines.size(), 8u);
@@ -488,8 +511,8 @@ TEST_F(Numerology, DatabaseErrorKeepsTheLinesWritten)
     std::filesystem::remove_all(dir);
 
     // Without the character database nothing is scored from zeros: no report at all.
-    setDataFolder("/nonexistent");
-    r = analyseName(in, 2024);
+    m_databases = db::Databases("/nonexistent");
+    r = analyse(m_databases, in, 2024);
     EXPECT_FALSE(r.refused());
     EXPECT_NE(r.databaseError.find("YavCode.dll"), std::string::npos) << r.databaseError;
     EXPECT_TRUE(r.lines.empty());

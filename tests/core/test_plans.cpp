@@ -104,11 +104,9 @@ class PlanList : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        setDataFolder(test::fixtureDir());
-        m_query = std::make_unique<db::Query>(std::make_shared<db::Connection>(ConnStrCode()));
+        m_code = test::fixtures().connection("YavCode.dll");
     }
-    void TearDown() override { setDataFolder(""); }
-    std::unique_ptr<db::Query> m_query;
+    std::shared_ptr<db::Connection> m_code;
 };
 
 TEST_F(PlanList, FromTheCombinationTable)
@@ -140,10 +138,9 @@ TEST_F(PlanList, FromTheCombinationTable)
         {"unknown family name", input("龙"), 12, {"电脑全自动"}},
     };
     for (const auto& c : cases) {
-        const auto list = naming::fillCodeList(*m_query, c.in);
+        const auto list = naming::fillCodeList(*m_code, c.in);
         EXPECT_EQ(list.nameForm, c.nameForm) << c.what;
         EXPECT_EQ(list.entries, c.entries) << c.what;
-        EXPECT_FALSE(m_query->isOpen());
     }
 }
 
@@ -152,5 +149,5 @@ TEST_F(PlanList, QuotesInTheInputsStayText)
     NamingInput in = input("王'");
     in.fixedOn = true;
     in.fixedChar = "'";
-    EXPECT_EQ(naming::fillCodeList(*m_query, in).entries, std::vector<std::string>{"电脑全自动"});
+    EXPECT_EQ(naming::fillCodeList(*m_code, in).entries, std::vector<std::string>{"电脑全自动"});
 }

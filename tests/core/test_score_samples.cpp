@@ -1,7 +1,6 @@
 // The stroke combinations that the generator of table zh scored (refdata/sources/score_samples.tsv)
 // must get the same grids, title, grade and score here, against the program's own QorFile.dll, so
 // that a generated name and its analysis agree.
-#include "core/datafiles.h"
 #include "core/gbk.h"
 #include "numerology/analysis.h"
 #include "numerology/grids.h"
@@ -32,7 +31,7 @@ std::vector<std::string> fields(const std::string& line)
 
 TEST(ScoreSamples, AnalysisAgreesWithTheGenerator)
 {
-    setDataFolder(test::dataDir());
+    const db::Databases databases = test::buildData();
     std::ifstream in(test::envOr("YAV_SOURCE_DIR", "..") + "/refdata/sources/score_samples.tsv");
     ASSERT_TRUE(in) << "score_samples.tsv not found";
     std::string line;
@@ -63,10 +62,10 @@ TEST(ScoreSamples, AnalysisAgreesWithTheGenerator)
         EXPECT_EQ(grid[WaiGe], std::stoi(f[8])) << line;
         const std::string title = TalentTitle(grid[TianGe], grid[RenGe], grid[DiGe]);
         EXPECT_EQ(title, f[9]) << line;
-        EXPECT_EQ(TalentScore(title), TalentGradePoints(std::stoi(f[10]))) << line;
-        EXPECT_EQ(formatScore(computedScore(grid, title)), f[11]) << line;
+        EXPECT_EQ(TalentScore(databases, title), TalentGradePoints(std::stoi(f[10]))) << line;
+        EXPECT_EQ(formatScore(computedScore(databases, grid, title)), f[11]) << line;
         // zh stores the score rounded half up.
-        EXPECT_EQ(static_cast<int>(std::floor(computedScore(grid, title) + 0.5)), std::stoi(f[12])) << line;
+        EXPECT_EQ(static_cast<int>(std::floor(computedScore(databases, grid, title) + 0.5)), std::stoi(f[12])) << line;
         ++rows;
     }
     EXPECT_GT(rows, 100);

@@ -3,7 +3,6 @@
 #include "reference/omens.h"
 #include "reference/reftables.h"
 #include "core/database.h"
-#include "core/datafiles.h"
 #include "core/gbk.h"
 #include "support/testenv.h"
 
@@ -146,8 +145,19 @@ TEST(NanNv, TableAgainstTheGrid)
 
 class Articles : public ::testing::Test {
 protected:
-    void SetUp() override { setDataFolder(test::dataDir()); }
-    void TearDown() override { setDataFolder(""); }
+    db::Databases m_databases = test::buildData();
+    Article readArticle(const std::string& key)
+    {
+        const Outcome<Article> a = almanac::readArticle(m_databases, key);
+        EXPECT_TRUE(a) << key;
+        return a ? *a : Article{};
+    }
+    std::vector<std::string> articleLines(const std::string& key)
+    {
+        const Outcome<std::vector<std::string>> lines = almanac::articleLines(m_databases, key);
+        EXPECT_TRUE(lines) << key;
+        return lines ? *lines : std::vector<std::string>{};
+    }
 };
 
 TEST_F(Articles, KeysOfTheMenus)
@@ -184,6 +194,7 @@ TEST_F(Articles, KeysWithoutRowAndFailures)
         EXPECT_EQ(a.text, "");
         EXPECT_EQ(articleLines(key), std::vector<std::string>{"算命"});
     }
-    setDataFolder("/nonexistent");
-    EXPECT_THROW(readArticle("a1"), db::Error);
+    const Outcome<Article> failed = almanac::readArticle(db::Databases("/nonexistent"), "a1");
+    ASSERT_FALSE(failed);
+    EXPECT_EQ(failed.reason().kind, ReasonKind::MissingFile);
 }

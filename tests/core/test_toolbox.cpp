@@ -1,5 +1,4 @@
 #include "core/database.h"
-#include "core/datafiles.h"
 #include "naming/lookups.h"
 #include "toolbox/netname.h"
 #include "toolbox/numberreading.h"
@@ -17,10 +16,35 @@ using namespace yav;
 
 namespace {
 
+// The folder the readings below use, the build's data unless a test names another.
+db::Databases g_databases = test::buildData();
+
 struct DataFolder {
-    explicit DataFolder(const std::string& folder) { setDataFolder(folder); }
-    ~DataFolder() { setDataFolder(test::dataDir()); }
+    explicit DataFolder(const std::string& folder) { g_databases = db::Databases(folder); }
+    ~DataFolder() { g_databases = test::buildData(); }
 };
+
+// A reading as the window reads its outcome: the message of a refusal, the database failure and
+// the four values.
+struct Reading : NumberResult {
+    std::string message;
+    std::string databaseError;
+    bool refused() const { return !message.empty(); }
+    bool failed() const { return !databaseError.empty(); }
+};
+
+Reading read(NumberTool tool, std::string_view text)
+{
+    const Outcome<NumberResult> o = readNumber(g_databases, tool, text);
+    Reading r;
+    if (o)
+        static_cast<NumberResult&>(r) = *o;
+    else if (o.reason().isDatabase())
+        r.databaseError = o.reason().text();
+    else
+        r.message = o.reason().message;
+    return r;
+}
 
 std::string traitLine(std::string_view name) { return netNameLines(name).at(1); }
 
@@ -65,9 +89,8 @@ TEST(WuxingQuery, PiecesAtOddBytePositions)
 TEST(WuxingQuery, OnTheCharacterTable)
 {
     // The main window's lookup on its query: a quote in the text finds nothing and breaks nothing.
-    DataFolder data(test::fixtureDir());
-    db::Query query(std::make_shared<db::Connection>(ConnStrCode()));
-    auto lookup = [&](const std::string& piece) { return wuhangOn(query, piece); };
+    const auto code = test::fixtures().connection("YavCode.dll");
+    auto lookup = [&](const std::string& piece) { return wuhangOn(*code, piece); };
     EXPECT_EQ(wuxingOf("王国明旭星", lookup), "土木水火金");
     EXPECT_EQ(wuxingOf("歐陽", lookup), "土土"); // by the traditional form
     EXPECT_EQ(wuxingOf("王'明", lookup), "土");
@@ -98,31 +121,31 @@ TEST(NumberTools, QQAndAnyNumber)
     const std::string verse0 = zero.substr(0, zero.find('|'));
     for (NumberTool tool : {NumberTool::QQ, NumberTool::Any}) {
         for (const char* n : {"81", "162", "0", " 0 ", "+81"}) {
-            const NumberResult r = readNumber(tool, n);
+            const Reading r = read(tool, n);
             ASSERT_FALSE(r.refused()) << n;
             EXPECT_EQ(r.state, verse0) << n;
             EXPECT_EQ(r.luck, "吉");
             EXPECT_EQ(r.detail.rfind("主人性格类型：[", 0), 0u) << r.detail;
         }
-        NumberResult r = readNumber(tool, "100");
+        Reading r = read(tool, "100");
         EXPECT_EQ(r.state, "智商志大，历尽艰难，焦心忧劳，进得两难");
         EXPECT_EQ(r.luck, "凶");
         EXPECT_NE(r.detail.find("独断独行/吸引人型"), std::string::npos);
 
         // 18 digits: 999999999999999999 = 81 * 12345679012345679 exactly.
-        r = readNumber(tool, "999999999999999999");
+        r = read(tool, "999999999999999999");
         EXPECT_EQ(r.state, verse0);
-        r = readNumber(tool, "123456789012345678");
+        r = read(tool, "123456789012345678");
         EXPECT_FALSE(r.refused());
         EXPECT_EQ(r.number, "123456789012345678");
 
-        r = readNumber(tool, "-5");
+        r = read(tool, "-5");
         EXPECT_FALSE(r.refused());
         EXPECT_EQ(r.state, "");
         EXPECT_EQ(r.luck, "");
         EXPECT_EQ(r.detail, "对不起,此号不在分解之类。");
     }
-    EXPECT_EQ(numberResultLines(NumberTool::QQ, readNumber(NumberTool::QQ, "-5")),
+    EXPECT_EQ(numberResultLines(NumberTool::QQ, read(NumberTool::QQ, "-5")),
               (std::vector<std::string>{"QQ号码是：-5", "状态：", "吉凶：", "具体表现：对不起,此号不在分解之类。"}));
 }
 
@@ -149,22 +172,22 @@ TEST(NumberTools, Refusals)
         {NumberTool::Any, "１２３", "号码只能由数字组成，请重新输入！"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(readNumber(c.tool, c.text).message, c.message) << c.text;
+        EXPECT_EQ(read(c.tool, c.text).message, c.message) << c.text;
 }
 
 TEST(NumberTools, MobileReadsTableShouji)
 {
     DataFolder data(test::fixtureDir());
-    NumberResult r = readNumber(NumberTool::Mobile, " 13812345678 ");
+    Reading r = read(NumberTool::Mobile, " 13812345678 ");
     ASSERT_FALSE(r.refused());
     ASSERT_FALSE(r.failed()) << r.databaseError;
     EXPECT_EQ(numberResultLines(NumberTool::Mobile, r),
               (std::vector<std::string>{"手机号码是：13812345678", "状态：七十八号状态", "吉凶：凶",
                                         "具体表现：七十八号的读解，两端带空白的字段读出时去掉空白。"}));
-    EXPECT_EQ(readNumber(NumberTool::Mobile, "13800009920").state, "零号状态");
-    EXPECT_EQ(readNumber(NumberTool::Mobile, "13800000081").luck, "大吉");
+    EXPECT_EQ(read(NumberTool::Mobile, "13800009920").state, "零号状态");
+    EXPECT_EQ(read(NumberTool::Mobile, "13800000081").luck, "大吉");
     // A key without a row: the number shows, the three values stay empty.
-    r = readNumber(NumberTool::Mobile, "13800000005");
+    r = read(NumberTool::Mobile, "13800000005");
     EXPECT_FALSE(r.failed());
     EXPECT_EQ(r.number, "13800000005");
     EXPECT_EQ(r.state + r.luck + r.detail, "");
@@ -175,7 +198,7 @@ TEST(NumberTools, MobileWithoutItsDatabase)
     const auto empty = std::filesystem::temp_directory_path() / "yav_no_dream";
     std::filesystem::create_directories(empty);
     DataFolder data(empty.string());
-    const NumberResult r = readNumber(NumberTool::Mobile, "13812345678");
+    const Reading r = read(NumberTool::Mobile, "13812345678");
     EXPECT_FALSE(r.refused());
     EXPECT_TRUE(r.failed());
 }
@@ -186,7 +209,7 @@ TEST(NumberTools, EveryKeyHasAReadingInTheProgramData)
     for (int k = 0; k < 80; ++k) {
         char number[12];
         std::snprintf(number, sizeof number, "1380000%04d", k + 80 * (k % 7));
-        const NumberResult r = readNumber(NumberTool::Mobile, number);
+        const Reading r = read(NumberTool::Mobile, number);
         ASSERT_FALSE(r.failed()) << r.databaseError;
         EXPECT_FALSE(r.state.empty() || r.luck.empty() || r.detail.empty()) << number;
     }

@@ -3,7 +3,6 @@
 // standard error says why whenever the status is not 0. The databases are the test fixtures
 // (YAV_FIXTURE_DIR), opened read-only as always.
 #include "cli/cli.h"
-#include "core/datafiles.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -24,7 +23,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    std::vector<std::string> argv(1);
+    // The fixtures come first; a --data of the input itself names another folder for this call
+    // only, since the tool reads its data folder anew on every call.
+    std::vector<std::string> argv = {"--data", g_data, ""};
     for (std::size_t i = 0; i < size; ++i) {
         if (data[i] == 0)
             argv.emplace_back();
@@ -35,9 +36,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const auto& a : argv)
         if (a == "--from" || a == "--to")
             return -1;
-    yav::setDataFolder(g_data); // --data of an earlier input must not carry over
+    std::istringstream in;
     std::ostringstream out, err;
-    const int status = yav::cli::runTool(argv, out, err);
+    const int status = yav::cli::runTool(argv, in, out, err);
     if (status < 0 || status > 2 || (status != 0 && err.str().empty()))
         std::abort();
     return 0;

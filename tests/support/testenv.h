@@ -1,5 +1,7 @@
 #pragma once
 // Where the tests find the build's databases and the hand-written fixtures.
+#include "core/databases.h"
+
 #include <cstdlib>
 #include <string>
 
@@ -13,5 +15,9 @@ inline std::string envOr(const char* name, const char* fallback)
 
 inline std::string fixtureDir() { return envOr("YAV_FIXTURE_DIR", "../fixtures"); }
 inline std::string dataDir() { return envOr("YAV_DATA_DIR", "."); }
+
+// The database files of a folder, as the program opens them at start-up.
+inline db::Databases fixtures() { return db::Databases(fixtureDir()); }
+inline db::Databases buildData() { return db::Databases(dataDir()); }
 
 } // namespace yav::test

@@ -3,7 +3,6 @@
 #include "windows/reference/UntNote.h"
 #include "app/VevizeMain.h"
 #include "chart/chartreport.h"
-#include "core/datafiles.h"
 #include "gui/messages.h"
 #include "gui/qtext.h"
 #include "support/testenv.h"
@@ -61,9 +60,8 @@ private slots:
     void initTestCase() { messages::setRecording(true); }
     void init()
     {
-        setDataFolder(test::fixtureDir());
         messages::clearTaken();
-        m_window = std::make_unique<DIzoDuzede>();
+        m_window = std::make_unique<DIzoDuzede>(test::fixtures());
     }
     void cleanup()
     {
@@ -90,7 +88,7 @@ private slots:
         in.day = "17";
         in.hour = "子 23";
         in.minute = "05";
-        const QString want = joinLines(BuildChartReport(in).lines);
+        const QString want = joinLines(BuildChartReport(test::fixtures(), in)->lines);
         QCOMPARE(m_window->ui()->REbazi->toPlainText(), want);
         QCOMPARE(note->ui()->RzMemo1->toPlainText(), want);
         QVERIFY(want.contains(QStringLiteral("您出生公历：2010年12月22日23点05分")));
@@ -147,7 +145,8 @@ private slots:
         QTemporaryDir dir;
         QVERIFY(QFile::copy(QString::fromStdString(test::fixtureDir()) + QStringLiteral("/Tgcode.dll"),
                             dir.filePath(QStringLiteral("Tgcode.dll"))));
-        setDataFolder(dir.path().toStdString() + "/");
+        m_window = std::make_unique<DIzoDuzede>(db::Databases(dir.path().toStdString()));
+        messages::clearTaken(); // the window's own word on YavCode.dll, which it lacks here
         enter(QStringLiteral("王"), 0, QStringLiteral("2010"), QStringLiteral("12"), QStringLiteral("22"),
               QStringLiteral("子 23"));
         click();
@@ -166,7 +165,8 @@ private slots:
         QTemporaryDir dir;
         QVERIFY(QFile::copy(QString::fromStdString(test::fixtureDir()) + QStringLiteral("/dream.dll"),
                             dir.filePath(QStringLiteral("dream.dll"))));
-        setDataFolder(dir.path().toStdString() + "/");
+        m_window = std::make_unique<DIzoDuzede>(db::Databases(dir.path().toStdString()));
+        messages::clearTaken(); // the window's own word on YavCode.dll, which it lacks here
         m_window->ui()->REbazi->setPlainText(QStringLiteral("earlier report"));
         enter(QStringLiteral("王"), 0, QStringLiteral("2010"), QStringLiteral("12"), QStringLiteral("22"),
               QStringLiteral("子 23"));

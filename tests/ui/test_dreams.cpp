@@ -1,7 +1,6 @@
 #include "windows/dreams/UntJmqs.h"
 #include "windows/dreams/Unthearjx.h"
 #include "app/VevizeMain.h"
-#include "core/datafiles.h"
 #include "core/gbk.h"
 #include "gui/messages.h"
 #include "gui/savetext.h"
@@ -49,16 +48,14 @@ private slots:
     void initTestCase() { messages::setRecording(true); }
     void init()
     {
-        setDataFolder(test::fixtureDir());
         messages::clearTaken();
-        m_window = std::make_unique<TFrmheartJx>();
+        m_window = std::make_unique<TFrmheartJx>(test::fixtures());
         m_window->show();
     }
     void cleanup()
     {
         m_window.reset();
         setSaveDialogAnswer(nullptr);
-        setDataFolder("");
     }
 
     void opensWithCategoriesInKeyOrder()
@@ -185,7 +182,7 @@ private slots:
     // The dream book: the tree narrows as the user types.
     void bookFilter()
     {
-        TFrmJmqs book;
+        TFrmJmqs book(test::fixtures());
         book.show();
         auto& b = *book.ui();
         QCOMPARE(book.windowTitle(), QStringLiteral("解梦全书"));
@@ -226,7 +223,7 @@ private slots:
     void mainWindowRoutes()
     {
         m_window.reset();
-        DIzoDuzede main;
+        DIzoDuzede main(test::fixtures());
         bool opened = false;
         QTimer::singleShot(0, this, [&] {
             auto* w = qobject_cast<TFrmheartJx*>(QApplication::activeModalWidget());

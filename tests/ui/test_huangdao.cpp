@@ -3,7 +3,6 @@
 #include "almanac/almanacday.h"
 #include "windows/almanac/huangdao.h"
 #include "app/VevizeMain.h"
-#include "core/datafiles.h"
 #include "gui/messages.h"
 #include "gui/qtext.h"
 #include "support/testenv.h"
@@ -23,6 +22,28 @@ class TestHuangdao : public QObject {
 
 private:
     QPointer<TFormHuangdao> m_window;
+    db::Databases m_databases = test::buildData();
+
+    // The almanac windows open now.
+    static QList<TFormHuangdao*> almanacs()
+    {
+        QList<TFormHuangdao*> out;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* a = qobject_cast<TFormHuangdao*>(w); a && a->isVisible())
+                out << a;
+        return out;
+    }
+    // The almanac window that `action` opens.
+    template <typename F>
+    static TFormHuangdao* openedBy(F&& action)
+    {
+        const auto before = almanacs();
+        action();
+        for (TFormHuangdao* a : almanacs())
+            if (!before.contains(a))
+                return a;
+        return nullptr;
+    }
 
     Ui::TFormHuangdao& u() { return *m_window->ui(); }
     void pick(const QString& y, const QString& m, const QString& d)
@@ -44,9 +65,8 @@ private slots:
     void initTestCase() { messages::setRecording(true); }
     void init()
     {
-        setDataFolder(test::dataDir());
         messages::clearTaken();
-        m_window = showHuangdao(nullptr, today());
+        m_window = showHuangdao(nullptr, m_databases, today());
     }
     void cleanup() { closeAll(); }
 
@@ -54,7 +74,7 @@ private slots:
     {
         QCOMPARE(m_window->windowTitle(), QStringLiteral("黄道吉日"));
         QCOMPARE(m_window->size(), QSize(600, 464));
-        QCOMPARE(FormHuangdao(), m_window.data());
+        QCOMPARE(almanacs(), QList<TFormHuangdao*>{m_window.data()});
         QCOMPARE(u().SYear->currentText() + QLatin1Char('-') + u().SMonth->currentText() + QLatin1Char('-')
                      + u().Sday->currentText(),
                  todayText());
@@ -136,20 +156,20 @@ private slots:
 
     void closeFreesTheWindow()
     {
-        QPointer<TFormHuangdao> second = showHuangdao(nullptr, toDayNumber(2024, 2, 10));
+        QPointer<TFormHuangdao> second = showHuangdao(nullptr, m_databases, toDayNumber(2024, 2, 10));
         QVERIFY(m_window); // the first stays open beside it
-        QCOMPARE(FormHuangdao(), second.data());
+        QCOMPARE(almanacs().size(), 2);
         QVERIFY(second->ui()->Label1->text().startsWith(QStringLiteral("2024-02-10  ")));
         second->ui()->RzBitBtn2->click();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!second);
-        QVERIFY(!FormHuangdao());
+        QCOMPARE(almanacs(), QList<TFormHuangdao*>{m_window.data()});
         QVERIFY(m_window);
     }
 
     void goodDaySearch()
     {
-        QPointer<TFrmJiri> w = showJiri(nullptr);
+        QPointer<TFrmJiri> w = showJiri(nullptr, m_databases);
         auto& j = *w->ui();
         QCOMPARE(w->windowTitle(), QStringLiteral("吉日分类查询"));
         QCOMPARE(j.CBShixiang->itemText(0), QStringLiteral("祭祀"));
@@ -168,9 +188,9 @@ private slots:
 
         // A double click opens the almanac on that day.
         j.ListBox1->setCurrentRow(1);
-        emit j.ListBox1->itemDoubleClicked(j.ListBox1->item(1));
-        QVERIFY(FormHuangdao() && FormHuangdao() != m_window.data());
-        QCOMPARE(FormHuangdao()->ui()->Label1->text(),
+        TFormHuangdao* day = openedBy([&] { emit j.ListBox1->itemDoubleClicked(j.ListBox1->item(1)); });
+        QVERIFY(day && day != m_window.data());
+        QCOMPARE(day->ui()->Label1->text(),
                  QStringLiteral("2025-01-05  农历甲辰(龙年)腊月初六 星期日 摩羯座 收日 青龙黄道日 小寒"));
 
         // Ranges the search refuses leave the list as it was.
@@ -191,9 +211,9 @@ private slots:
     void missingDatabase()
     {
         QTemporaryDir empty;
-        setDataFolder(empty.path().toStdString());
+        const db::Databases none(empty.path().toStdString());
         messages::clearTaken();
-        QPointer<TFormHuangdao> w = showHuangdao(nullptr, today());
+        QPointer<TFormHuangdao> w = showHuangdao(nullptr, none, today());
         QCOMPARE(messages::taken().size(), 1);
         QVERIFY(messages::taken()[0].startsWith(QStringLiteral("error: ")));
         QVERIFY(messages::taken()[0].contains(QStringLiteral("QorBirth.dll")));
@@ -201,7 +221,7 @@ private slots:
         QVERIFY(w->ui()->Label1->text().isEmpty());
 
         messages::clearTaken();
-        QPointer<TFrmJiri> j = showJiri(nullptr);
+        QPointer<TFrmJiri> j = showJiri(nullptr, none);
         QCOMPARE(j->ui()->CBShixiang->count(), 0);
         j->ui()->RzBitBtn1->click();
         QCOMPARE(messages::taken().size(), 2);
@@ -211,8 +231,7 @@ private slots:
 
     void routedFromTheMainWindow()
     {
-        setDataFolder(test::dataDir());
-        DIzoDuzede main;
+        DIzoDuzede main(m_databases);
         for (const char* name : {"N24", "RzToolButton7", "N25"}) {
             QAction* action = nullptr;
             for (QAction* a : main.findChildren<QAction*>())
@@ -228,7 +247,8 @@ private slots:
         }
         QCOMPARE(almanacs, 3); // the one from init and two more
         QCOMPARE(searches, 1);
-        QCOMPARE(FormHuangdao()->ui()->Label1->text().left(10), todayText());
+        for (TFormHuangdao* a : TestHuangdao::almanacs())
+            QCOMPARE(a->ui()->Label1->text().left(10), todayText());
     }
 };
 

@@ -42,16 +42,11 @@ private:
     }
 
 private slots:
-    void initTestCase()
-    {
-        messages::setRecording(true);
-        DIzoDuzede::setExitHook([this](int code) { m_exits << code; });
-    }
+    void initTestCase() { messages::setRecording(true); }
     void init()
     {
-        setDataFolder(test::fixtureDir());
         messages::clearTaken();
-        m_window = std::make_unique<DIzoDuzede>();
+        m_window = std::make_unique<DIzoDuzede>(test::fixtures(), [this](int code) { m_exits << code; });
     }
     void cleanup() { m_window.reset(); }
 
@@ -244,9 +239,8 @@ private slots:
     void missingDatabaseStillOpensTheWindow()
     {
         QTemporaryDir empty;
-        setDataFolder(empty.path().toStdString());
         messages::clearTaken();
-        DIzoDuzede w;
+        DIzoDuzede w(db::Databases(empty.path().toStdString()), [](int) {});
         QCOMPARE(messages::taken().size(), 1);
         QVERIFY(messages::taken().first().startsWith(QStringLiteral("error: ")));
         QVERIFY(messages::taken().first().contains(QStringLiteral("YavCode.dll")));
@@ -321,6 +315,8 @@ private slots:
         m_exits.clear();
         m_window->ShutDownApp();
         QCOMPARE(m_exits, QList<int>{0});
+        // Should the process go on, the window's lookups still answer.
+        QCOMPARE(m_window->GetStrokes("國"), 11);
     }
 };
 

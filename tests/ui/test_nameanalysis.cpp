@@ -1,4 +1,3 @@
-#include "core/datafiles.h"
 #include "gui/messages.h"
 #include "gui/printtext.h"
 #include "gui/savetext.h"
@@ -41,9 +40,8 @@ private slots:
     void initTestCase() { messages::setRecording(true); }
     void init()
     {
-        setDataFolder(test::fixtureDir());
         messages::clearTaken();
-        m_window = std::make_unique<TFrmmain>();
+        m_window = std::make_unique<TFrmmain>(test::fixtures());
     }
     void cleanup()
     {
@@ -139,7 +137,7 @@ private slots:
             seenFocus = w->focusWidget() == w->ui()->NameA ? w->ui()->NameA : nullptr;
             w->ui()->RzBitBtn4->click();
         });
-        ShowNameAnalysis(nullptr, QStringLiteral("欧阳"), QStringLiteral("男"), QStringLiteral("2010"), QStringLiteral("01"),
+        ShowNameAnalysis(nullptr, test::fixtures(), QStringLiteral("欧阳"), QStringLiteral("男"), QStringLiteral("2010"), QStringLiteral("01"),
                          QStringLiteral("01"), QStringLiteral("子 0"), QStringLiteral("01"), 0, given);
         QCOMPARE(seenGiven, QStringLiteral("明轩"));
         QVERIFY(seenReport.startsWith(ageLine(QStringLiteral("欧阳明轩"), 2010) + QStringLiteral("\n您出生公历: 2010年01月01日0点01分\n")));
@@ -160,7 +158,7 @@ private slots:
             focused = w->focusWidget() == w->ui()->NameA;
             w->close();
         });
-        ShowNameAnalysis(nullptr, QStringLiteral("王"), QStringLiteral("男"), QStringLiteral("2010"), QStringLiteral("01"),
+        ShowNameAnalysis(nullptr, test::fixtures(), QStringLiteral("王"), QStringLiteral("男"), QStringLiteral("2010"), QStringLiteral("01"),
                          QStringLiteral("01"), QStringLiteral("子 0"), QStringLiteral("01"), 0, QString());
         QCOMPARE(seenFamily, QStringLiteral("王"));
         QCOMPARE(seenYear, QStringLiteral("2010"));
@@ -235,8 +233,8 @@ private slots:
 
     void databaseErrorIsShown()
     {
+        m_window = std::make_unique<TFrmmain>(db::Databases("/nonexistent"));
         fillDefaults(QStringLiteral("王"), QStringLiteral("安家"));
-        setDataFolder("/nonexistent");
         u().RzButton1->click();
         QCOMPARE(messages::taken().size(), 1);
         QVERIFY(messages::taken().first().startsWith(QStringLiteral("error: 读取姓名数据时出错")));

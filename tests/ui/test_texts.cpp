@@ -9,7 +9,6 @@
 #include "reference/omens.h"
 #include "reference/reftables.h"
 #include "app/VevizeMain.h"
-#include "core/datafiles.h"
 #include "gui/fonts.h"
 #include "gui/messages.h"
 #include "gui/printtext.h"
@@ -70,6 +69,17 @@ private:
                 w->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+    // The window of type T that `action` opens.
+    template <typename T, typename F>
+    static T* openedBy(F&& action)
+    {
+        const auto before = openWindows<T>();
+        action();
+        for (T* w : openWindows<T>())
+            if (!before.contains(w))
+                return w;
+        return nullptr;
+    }
     // Runs the action; the modal window it opens is handed to `look` and then closed.
     template <typename T>
     T* whileModal(const char* action, const std::function<void(T*)>& look)
@@ -89,16 +99,11 @@ private:
     }
 
 private slots:
-    void initTestCase()
-    {
-        messages::setRecording(true);
-        DIzoDuzede::setExitHook([](int) {});
-    }
+    void initTestCase() { messages::setRecording(true); }
     void init()
     {
-        setDataFolder(test::dataDir());
         messages::clearTaken();
-        m_main = std::make_unique<DIzoDuzede>();
+        m_main = std::make_unique<DIzoDuzede>(test::buildData(), [](int) {});
     }
     void cleanup()
     {
@@ -147,13 +152,12 @@ private slots:
         const auto windows = openWindows<TFrmNote>();
         QCOMPARE(windows.size(), 1);
         TFrmNote* w = windows.front();
-        QCOMPARE(FrmNote.data(), w);
         QCOMPARE(w->windowTitle(), caption);
         QVERIFY(!w->isModal());
         QVERIFY(w->testAttribute(Qt::WA_DeleteOnClose));
         QCOMPARE(w->size(), QSize(652, 466));
         auto& u = *w->ui();
-        QCOMPARE(u.RzMemo1->toPlainText(), qs(almanac::readArticle(us(key)).text));
+        QCOMPARE(u.RzMemo1->toPlainText(), qs(almanac::readArticle(test::buildData(), us(key))->text));
         QVERIFY(u.RzMemo1->toPlainText().size() > 800);
         QVERIFY(!u.RzMemo1->isReadOnly());
         QCOMPARE(u.RzMemo1->font().family(), fonts::mono(14).family());
@@ -166,15 +170,13 @@ private slots:
         u.RzBitBtn3->click();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(gone.isNull());
-        QVERIFY(FrmNote.isNull());
+        QVERIFY(openWindows<TFrmNote>().isEmpty());
     }
 
     void sharedKeyOpensTwoWindows()
     {
-        trigger("N18");
-        TFrmNote* first = FrmNote;
-        trigger("N9");
-        TFrmNote* second = FrmNote;
+        TFrmNote* first = openedBy<TFrmNote>([this] { trigger("N18"); });
+        TFrmNote* second = openedBy<TFrmNote>([this] { trigger("N9"); });
         QVERIFY(first && second && first != second);
         QCOMPARE(openWindows<TFrmNote>().size(), 2);
         QCOMPARE(first->windowTitle(), second->windowTitle());
@@ -186,7 +188,7 @@ private slots:
 
     void unknownKeyAndFailure()
     {
-        TFrmNote* w = ShowArticle(QStringLiteral("XM013"));
+        TFrmNote* w = ShowArticle(test::buildData(), QStringLiteral("XM013"));
         QVERIFY(w && w->isVisible());
         QCOMPARE(w->windowTitle(), QStringLiteral("算命"));
         QVERIFY(w->ui()->RzMemo1->toPlainText().isEmpty());
@@ -194,8 +196,10 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
         // A database that cannot be read: no window and no message.
-        setDataFolder("/nonexistent");
-        QVERIFY(ShowArticle(QStringLiteral("a1")) == nullptr);
+        const db::Databases none("/nonexistent");
+        QVERIFY(ShowArticle(none, QStringLiteral("a1")) == nullptr);
+        m_main = std::make_unique<DIzoDuzede>(none, [](int) {});
+        messages::clearTaken(); // what the main window says of its own file
         trigger("N8");
         QVERIFY(openWindows<TFrmNote>().isEmpty());
         QVERIFY(messages::taken().isEmpty());
@@ -205,11 +209,11 @@ private slots:
     {
         QTextEdit box;
         box.setPlainText(QStringLiteral("<b>已有</b>"));
-        const auto title = LoadArticle(QStringLiteral("XM011"), &box);
+        const auto title = LoadArticle(test::buildData(), QStringLiteral("XM011"), &box);
         QCOMPARE(title.value_or(QString()), QStringLiteral("取名规则"));
         QVERIFY(box.toPlainText().startsWith(QStringLiteral("<b>已有</b>\n　　给孩子取名")));
         // Without a row the box is cleared.
-        QCOMPARE(LoadArticle(QStringLiteral("nope"), &box).value_or(QString()), QStringLiteral("算命"));
+        QCOMPARE(LoadArticle(test::buildData(), QStringLiteral("nope"), &box).value_or(QString()), QStringLiteral("算命"));
         QVERIFY(box.toPlainText().isEmpty());
     }
 
@@ -219,7 +223,7 @@ private slots:
         QVERIFY(w && w->isVisible());
         QCOMPARE(w->windowTitle(), QStringLiteral("您的八字分析结果..."));
         QVERIFY(w->ui()->RzMemo1->toPlainText().isEmpty());
-        QCOMPARE(FrmNote.data(), w);
+        QCOMPARE(openWindows<TFrmNote>(), QList<TFrmNote*>{w});
 
         // Text that looks like markup is shown as it is; line breaks make lines.
         const QString report = QStringLiteral("<-----------------------名字分析内容分隔线----------------------------->\n"
@@ -228,7 +232,7 @@ private slots:
         QCOMPARE(v->ui()->RzMemo1->toPlainText(), report);
         QCOMPARE(v->ui()->RzMemo1->document()->blockCount(), 3);
         QCOMPARE(openWindows<TFrmNote>().size(), 2);
-        QCOMPARE(FrmNote.data(), v);
+        QVERIFY(openWindows<TFrmNote>().contains(v));
     }
 
     void printing()
@@ -250,10 +254,8 @@ private slots:
 
     void omenWindows()
     {
-        trigger("N30");
-        TFormOnther* sneeze = FormOnther;
-        trigger("N34");
-        TFormOnther* eye = FormOnther;
+        TFormOnther* sneeze = openedBy<TFormOnther>([this] { trigger("N30"); });
+        TFormOnther* eye = openedBy<TFormOnther>([this] { trigger("N34"); });
         QVERIFY(sneeze && eye && sneeze != eye);
         QCOMPARE(openWindows<TFormOnther>().size(), 2);
         QCOMPARE(sneeze->windowTitle(), QStringLiteral("打喷嚏占卜吉凶"));
@@ -277,9 +279,10 @@ private slots:
         } rows[] = {{"N31", "面热测吉凶", 1}, {"N32", "心惊测吉凶", 2}, {"N33", "犬吠测吉凶", 3},
                     {"N35", "耳热测吉凶", 5}, {"N36", "耳鸣测吉凶", 6}};
         for (const auto& r : rows) {
-            trigger(r.item);
-            QCOMPARE(FormOnther->windowTitle(), QString::fromUtf8(r.caption));
-            QCOMPARE(FormOnther->ui()->RzPageControl1->currentIndex(), r.page);
+            TFormOnther* omen = openedBy<TFormOnther>([&] { trigger(r.item); });
+            QVERIFY(omen);
+            QCOMPARE(omen->windowTitle(), QString::fromUtf8(r.caption));
+            QCOMPARE(omen->ui()->RzPageControl1->currentIndex(), r.page);
         }
         QCOMPARE(openWindows<TFormOnther>().size(), 7);
         sneeze->close();

@@ -1,6 +1,5 @@
 #include "app/VevizeMain.h"
 #include "core/database.h"
-#include "core/datafiles.h"
 #include "gui/messages.h"
 #include "windows/toolbox/UntQQ.h"
 #include "windows/toolbox/UntWangm.h"
@@ -54,11 +53,7 @@ class TestToolbox : public QObject {
 
 private slots:
     void initTestCase() { messages::setRecording(true); }
-    void init()
-    {
-        setDataFolder(test::fixtureDir());
-        messages::clearTaken();
-    }
+    void init() { messages::clearTaken(); }
 
     void wuxingQuery()
     {
@@ -66,7 +61,7 @@ private slots:
         bool fail = false;
         TFrmWuxing w([&](const std::string& ch) {
             if (fail)
-                throw db::Error("disk I/O error");
+                throw db::Error(db::ErrorKind::Other, "disk I/O error");
             auto it = elements.find(ch);
             return it == elements.end() ? std::string() : it->second;
         });
@@ -136,11 +131,11 @@ private slots:
         QFETCH(QString, emptyMessage);
         std::unique_ptr<TNumberForm> w;
         if (tool == 0)
-            w = std::make_unique<TFrm_SJcs>();
+            w = std::make_unique<TFrm_SJcs>(test::fixtures());
         else if (tool == 1)
-            w = std::make_unique<TFrmQQhm>();
+            w = std::make_unique<TFrmQQhm>(test::fixtures());
         else
-            w = std::make_unique<TFrm_onther>();
+            w = std::make_unique<TFrm_onther>(test::fixtures());
         auto& u = *w->ui();
         QCOMPARE(w->windowTitle(), title);
         QCOMPARE(u.RzLabel1->text(), label);
@@ -195,10 +190,12 @@ private slots:
             u.edtmun->setText(QStringLiteral("1381234"));
             u.RzBitBtn1->click();
             QCOMPARE(messages::taken(), QStringList{QStringLiteral("info: 请输入11位手机号码！")});
-            setDataFolder(QDir::tempPath().toStdString() + "/yav_toolbox_nothing_here");
-            u.edtmun->setText(QStringLiteral("13800000001"));
-            u.RzBitBtn1->click();
             QCOMPARE(resultTexts(u), shown);
+            TFrm_SJcs other(db::Databases(QDir::tempPath().toStdString() + "/yav_toolbox_nothing_here"));
+            const QStringList blank = resultTexts(*other.ui());
+            other.ui()->edtmun->setText(QStringLiteral("13800000001"));
+            other.ui()->RzBitBtn1->click();
+            QCOMPARE(resultTexts(*other.ui()), blank);
             QCOMPARE(messages::taken().size(), 1);
         } else {
             // A pasted negative number gets the refusal text.
@@ -217,7 +214,7 @@ private slots:
 
     void mobileNumberReadAsTheWindowOpens()
     {
-        TFrm_SJcs w;
+        TFrm_SJcs w(test::fixtures());
         w.ui()->edtmun->setText(QStringLiteral("13800000080"));
         w.show();
         QCOMPARE(w.ui()->RzLabel10->text(), QStringLiteral("零号状态"));
@@ -265,7 +262,7 @@ private slots:
 
     void openedFromTheMainWindow()
     {
-        DIzoDuzede main;
+        DIzoDuzede main(test::fixtures(), [](int) {});
         QStringList seen;
         for (const char* name : {"RzToolButton4", "N37", "QQ1", "N38", "N39"}) {
             QAction* action = nullptr;

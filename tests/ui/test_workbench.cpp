@@ -1,6 +1,5 @@
 // The naming workbench in the main window, offscreen: the plan list, runs on the worker, the
 // result lists, copying, saving and printing.
-#include "core/datafiles.h"
 #include "core/gbk.h"
 #include "gui/messages.h"
 #include "gui/printtext.h"
@@ -92,6 +91,11 @@ private:
         return l;
     }
     // Waits until the list holds the expected names, and a little longer to see that no more come.
+    // A main window whose shutdown only records, on the fixtures unless told otherwise.
+    static std::unique_ptr<DIzoDuzede> makeWindow(db::Databases databases = test::fixtures())
+    {
+        return std::make_unique<DIzoDuzede>(std::move(databases), [](int) {});
+    }
     void waitForNames(const QStringList& expected)
     {
         QTRY_COMPARE(fullNames(), expected);
@@ -100,16 +104,11 @@ private:
     }
 
 private slots:
-    void initTestCase()
-    {
-        messages::setRecording(true);
-        DIzoDuzede::setExitHook([](int) {});
-    }
+    void initTestCase() { messages::setRecording(true); }
     void init()
     {
-        setDataFolder(test::fixtureDir());
         messages::clearTaken();
-        m_window = std::make_unique<DIzoDuzede>();
+        m_window = makeWindow();
     }
     void cleanup()
     {
@@ -219,7 +218,7 @@ private slots:
              {QStringLiteral("欧阳佳伊(86分)")}},
         };
         for (const Case& c : cases) {
-            m_window = std::make_unique<DIzoDuzede>();
+            m_window = makeWindow();
             c.setUp();
             u().RzBitBtn1->click();
             waitForNames(c.names);
@@ -249,7 +248,7 @@ private slots:
             {QString(), {}, {}},
         };
         for (const Case& c : cases) {
-            m_window = std::make_unique<DIzoDuzede>();
+            m_window = makeWindow();
             messages::clearTaken();
             const QString intro = u().MemoSuccess->toPlainText();
             if (!c.fixed.isEmpty()) {
@@ -291,8 +290,7 @@ private slots:
     {
         // The real tables: thousands of names (李 has the longest run), taken from the worker in many
         // batches.
-        setDataFolder(test::dataDir());
-        m_window = std::make_unique<DIzoDuzede>();
+        m_window = makeWindow(test::buildData());
         auto tool = [](const QString& output) {
             QProcess p;
             p.start(QString::fromStdString(test::dataDir()) + QStringLiteral("/yavname-cli"),
@@ -316,7 +314,7 @@ private slots:
 
     void newNamingDuringARun()
     {
-        DIzoDuzede fresh;
+        DIzoDuzede fresh(test::fixtures(), [](int) {});
         setFamily(QStringLiteral("王"));
         u().CBsex->setCurrentIndex(1);
         u().CBMu->setChecked(true);
@@ -343,12 +341,24 @@ private slots:
         waitForNames(WangAllPlans);
     }
 
+    // The window going while its longest run is in its statement: the run is cancelled and waited
+    // for, and nothing of it arrives afterwards.
+    void closingDuringARun()
+    {
+        m_window = makeWindow(test::buildData());
+        setFamily(QStringLiteral("李"));
+        u().RzBitBtn1->click();
+        m_window.reset();
+        QTest::qWait(50);
+        QVERIFY(messages::taken().isEmpty());
+    }
+
     void quickNamingIsTheStartButton()
     {
         for (const QString& family : {QString(), QStringLiteral("王"), QStringLiteral("a")}) {
             QStringList byButton, byTool;
             for (bool quick : {false, true}) {
-                m_window = std::make_unique<DIzoDuzede>();
+                m_window = makeWindow();
                 messages::clearTaken();
                 setFamily(family);
                 if (quick)
@@ -366,9 +376,14 @@ private slots:
 
     void aFailedRunSaysSo()
     {
+        // The plan list is read on the window's own connection; the worker opens its own, which
+        // finds the file gone.
+        QTemporaryDir dir;
+        const QString code = dir.filePath(QStringLiteral("YavCode.dll"));
+        QVERIFY(QFile::copy(QString::fromStdString(test::fixtureDir()) + QStringLiteral("/YavCode.dll"), code));
+        m_window = makeWindow(db::Databases(dir.path().toStdString()));
         setFamily(QStringLiteral("王"));
-        QTemporaryDir empty;
-        setDataFolder(empty.path().toStdString());
+        QVERIFY(QFile::remove(code));
         u().RzBitBtn1->click();
         QTRY_COMPARE(messages::taken().size(), 1);
         QVERIFY(messages::taken().first().startsWith(QStringLiteral("error: 取名失败：")));

@@ -3,13 +3,10 @@
 
 #include "almanac/almanacday.h"
 #include "windows/almanac/huangdao.h"
-#include "core/database.h"
-#include "core/datafiles.h"
 #include "gui/fonts.h"
 #include "gui/messages.h"
 #include "gui/qtext.h"
-
-#include <QScreen>
+#include "gui/widgets.h"
 
 using namespace yav;
 
@@ -24,9 +21,9 @@ QDate dateOf(DayNumber n)
 
 } // namespace
 
-TFrmJiri::TFrmJiri(QWidget* parent)
+TFrmJiri::TFrmJiri(const db::Databases& databases, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      m_ui(std::make_unique<Ui::TFrmJiri>())
+      m_ui(std::make_unique<Ui::TFrmJiri>()), m_databases(databases)
 {
     m_ui->setupUi(this);
     FormCreate();
@@ -37,19 +34,19 @@ TFrmJiri::~TFrmJiri() = default;
 void TFrmJiri::FormCreate()
 {
     setAttribute(Qt::WA_DeleteOnClose);
-    ADOQuery1 = std::make_unique<db::Query>(ConnStrBirth());
     applyLook();
     wireHandlers();
 
     const DayNumber from = today();
     m_ui->DTFrom->setDate(dateOf(from));
     m_ui->DTTo->setDate(dateOf(almanac::threeMonthsOn(from)));
-    try {
-        for (const auto& activity : almanac::activityList(*ADOQuery1))
-            m_ui->CBShixiang->addItem(qs(activity));
-    } catch (const db::Error& e) {
-        ShowError(qs(e.what()), this);
+    const Outcome<std::vector<std::string>> activities = almanac::activityList(m_databases);
+    if (!activities) {
+        showReason(activities.reason(), this);
+        return;
     }
+    for (const auto& activity : *activities)
+        m_ui->CBShixiang->addItem(qs(activity));
 }
 
 void TFrmJiri::applyLook()
@@ -58,8 +55,7 @@ void TFrmJiri::applyLook()
     setFont(fonts::song(12));
     m_ui->ListBox1->setFont(fonts::mono(13));
     m_ui->CBShixiang->setMaxVisibleItems(20);
-    if (const QScreen* s = screen())
-        move(s->availableGeometry().center() - rect().center());
+    centreOnScreen(this);
 }
 
 void TFrmJiri::wireHandlers()
@@ -82,13 +78,12 @@ void TFrmJiri::RzBitBtn1Click()
         ShowInfo(qs(message));
         return;
     }
-    std::vector<almanac::GoodDay> found;
-    try {
-        found = almanac::findGoodDays(*ADOQuery1, us(activity), from, to);
-    } catch (const db::Error& e) {
-        ShowError(qs(e.what()), this);
+    const Outcome<std::vector<almanac::GoodDay>> search = almanac::findGoodDays(m_databases, us(activity), from, to);
+    if (!search) {
+        showReason(search.reason(), this);
         return;
     }
+    const std::vector<almanac::GoodDay>& found = *search;
     m_ui->ListBox1->clear();
     m_days.clear();
     for (const auto& day : found) {
@@ -107,12 +102,12 @@ void TFrmJiri::ListBox1DblClick()
     const int row = m_ui->ListBox1->currentRow();
     if (row < 0 || row >= static_cast<int>(m_days.size()))
         return;
-    showHuangdao(parentWidget(), m_days[static_cast<std::size_t>(row)]);
+    showHuangdao(parentWidget(), m_databases, m_days[static_cast<std::size_t>(row)]);
 }
 
-TFrmJiri* showJiri(QWidget* parent)
+TFrmJiri* showJiri(QWidget* parent, const db::Databases& databases)
 {
-    auto* w = new TFrmJiri(parent);
+    auto* w = new TFrmJiri(databases, parent);
     w->show();
     return w;
 }

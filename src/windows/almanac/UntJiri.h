@@ -2,6 +2,7 @@
 // The good-day search (吉日分类查询): an activity from every term of the almanac's 宜 column, a
 // range of dates, and the list of the days in it that suit the activity and do not forbid it. A
 // double click on a day opens the almanac window on it. Modeless; it frees itself when closed.
+#include "core/databases.h"
 #include "core/dates.h"
 
 #include <QWidget>
@@ -12,14 +13,10 @@
 namespace Ui {
 class TFrmJiri;
 }
-namespace yav::db {
-class Query;
-}
-
 class TFrmJiri : public QWidget {
     Q_OBJECT
 public:
-    explicit TFrmJiri(QWidget* parent = nullptr);
+    explicit TFrmJiri(const yav::db::Databases& databases, QWidget* parent = nullptr);
     ~TFrmJiri() override;
 
     Ui::TFrmJiri* ui() const { return m_ui.get(); }
@@ -33,9 +30,9 @@ private:
     void wireHandlers();
 
     std::unique_ptr<Ui::TFrmJiri> m_ui;
-    std::unique_ptr<yav::db::Query> ADOQuery1;
+    const yav::db::Databases m_databases; // ADOQuery1 reads QorBirth.dll through it
     std::vector<yav::DayNumber> m_days; // the day of each line of the list
 };
 
 // Opens a new good-day search window (menu 吉日分类查询) and returns it.
-TFrmJiri* showJiri(QWidget* parent);
+TFrmJiri* showJiri(QWidget* parent, const yav::db::Databases& databases);

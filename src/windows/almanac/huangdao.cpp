@@ -2,28 +2,23 @@
 #include "ui_huangdao.h"
 
 #include "almanac/almanacday.h"
-#include "core/database.h"
-#include "core/datafiles.h"
 #include "gui/fonts.h"
 #include "gui/messages.h"
 #include "gui/qtext.h"
-
-#include <QPointer>
-#include <QScreen>
+#include "gui/widgets.h"
 
 using namespace yav;
 
 namespace {
 
-QPointer<TFormHuangdao> lastOpened;
 
 QString twoDigits(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
 
 } // namespace
 
-TFormHuangdao::TFormHuangdao(QWidget* parent)
+TFormHuangdao::TFormHuangdao(const db::Databases& databases, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      m_ui(std::make_unique<Ui::TFormHuangdao>())
+      m_ui(std::make_unique<Ui::TFormHuangdao>()), m_databases(databases)
 {
     m_ui->setupUi(this);
     FormCreate();
@@ -34,7 +29,6 @@ TFormHuangdao::~TFormHuangdao() = default;
 void TFormHuangdao::FormCreate()
 {
     setAttribute(Qt::WA_DeleteOnClose);
-    ADOQuery1 = std::make_unique<db::Query>(ConnStrBirth());
     m_openOn = today();
     applyLook();
     wireHandlers();
@@ -51,8 +45,7 @@ void TFormHuangdao::applyLook()
     red.setColor(QPalette::WindowText, Qt::red);
     u.Label1->setPalette(red);
     u.Memo2->setPlainText(joinLines(almanac::glossaryLines()));
-    if (const QScreen* s = screen())
-        move(s->availableGeometry().center() - rect().center());
+    centreOnScreen(this);
 }
 
 void TFormHuangdao::wireHandlers()
@@ -87,28 +80,23 @@ void TFormHuangdao::RzBitBtn1Click()
         ShowInfo(qs(input.message));
         return;
     }
-    std::optional<almanac::DayEntry> entry;
-    try {
-        entry = almanac::lookUpDay(*ADOQuery1, input.text, input.day);
-    } catch (const db::Error& e) {
-        ShowError(qs(e.what()), this);
+    const Outcome<almanac::DayEntry> entry = almanac::lookUpDay(m_databases, input.text, input.day);
+    if (!entry) {
+        // A day the table does not hold: what was shown stays, without a word.
+        if (entry.reason().isDatabase())
+            showReason(entry.reason(), this);
         return;
     }
-    if (!entry)
-        return; // a day the table does not hold: what was shown stays
     m_ui->Label1->setText(qs(entry->overview));
     m_ui->Memo1->setPlainText(joinLines(entry->lines));
 }
 
 void TFormHuangdao::RzBitBtn2Click() { close(); }
 
-TFormHuangdao* showHuangdao(QWidget* parent, DayNumber day)
+TFormHuangdao* showHuangdao(QWidget* parent, const db::Databases& databases, DayNumber day)
 {
-    auto* w = new TFormHuangdao(parent);
+    auto* w = new TFormHuangdao(databases, parent);
     w->setShownDate(day);
-    lastOpened = w;
     w->show();
     return w;
 }
-
-TFormHuangdao* FormHuangdao() { return lastOpened.data(); }

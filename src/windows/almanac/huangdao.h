@@ -3,6 +3,7 @@
 // table huangdao of QorBirth.dll, beside a glossary of almanac terms. Modeless; every opening
 // makes a new window, which frees itself when closed. What it shows comes from
 // almanac/almanacday.h.
+#include "core/databases.h"
 #include "core/dates.h"
 
 #include <QWidget>
@@ -12,14 +13,10 @@
 namespace Ui {
 class TFormHuangdao;
 }
-namespace yav::db {
-class Query;
-}
-
 class TFormHuangdao : public QWidget {
     Q_OBJECT
 public:
-    explicit TFormHuangdao(QWidget* parent = nullptr);
+    explicit TFormHuangdao(const yav::db::Databases& databases, QWidget* parent = nullptr);
     ~TFormHuangdao() override;
 
     // The day the window opens on; today unless set before it is shown.
@@ -40,13 +37,11 @@ private:
     void wireHandlers();
 
     std::unique_ptr<Ui::TFormHuangdao> m_ui;
-    std::unique_ptr<yav::db::Query> ADOQuery1;
+    const yav::db::Databases m_databases; // ADOQuery1 reads QorBirth.dll through it
     yav::DayNumber m_openOn = 0;
     bool m_shown = false;
 };
 
 // Opens a new almanac window on the day (menu and toolbar 本日吉日 open it on today) and returns
 // it; the window frees itself when closed.
-TFormHuangdao* showHuangdao(QWidget* parent, yav::DayNumber day);
-// The window opened last, while it is open; null once it has closed.
-TFormHuangdao* FormHuangdao();
+TFormHuangdao* showHuangdao(QWidget* parent, const yav::db::Databases& databases, yav::DayNumber day);

@@ -4,6 +4,7 @@
 #include "calendar/monthgrid.h"
 #include "gui/fonts.h"
 #include "gui/qtext.h"
+#include "gui/widgets.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -156,8 +157,7 @@ void TFRM_Date::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
     if (event->spontaneous())
         return; // coming back from the task bar is no new showing
-    if (QScreen* s = screen())
-        move(s->availableGeometry().center() - rect().center());
+    centreOnScreen(this);
     FormShow();
 }
 

@@ -1,17 +1,15 @@
 #include "windows/dreams/UntJmqs.h"
 #include "ui_UntJmqs.h"
 
-#include "core/datafiles.h"
 #include "gui/fonts.h"
 #include "gui/messages.h"
 #include "gui/printtext.h"
 #include "gui/qtext.h"
 #include "gui/savetext.h"
+#include "gui/widgets.h"
 
 #include <QApplication>
-#include <QGuiApplication>
 #include <QPointer>
-#include <QScreen>
 #include <QPrinter>
 #include <QTextCursor>
 
@@ -24,7 +22,7 @@ constexpr int CategoryMark = -1;
 
 } // namespace
 
-TFrmJmqs::TFrmJmqs(QWidget* parent)
+TFrmJmqs::TFrmJmqs(const db::Databases& databases, QWidget* parent)
     : QWidget(parent, Qt::Window), m_ui(std::make_unique<Ui::TFrmJmqs>())
 {
     m_ui->setupUi(this);
@@ -35,9 +33,8 @@ TFrmJmqs::TFrmJmqs(QWidget* parent)
     m_ui->Splitter->setStretchFactor(1, 1);
     m_ui->Splitter->setSizes({240, 520});
     // Opened in the middle of the screen, as the other windows of the program are.
-    if (QScreen* s = QGuiApplication::primaryScreen())
-        move(s->availableGeometry().center() - rect().center());
-    FormCreate();
+    centreOnScreen(this);
+    FormCreate(databases);
     wireHandlers();
     m_ui->EditFilter->setFocus();
 }
@@ -54,14 +51,14 @@ void TFrmJmqs::wireHandlers()
     connect(m_ui->RzBitBtnClose, &QPushButton::clicked, this, &QWidget::close);
 }
 
-void TFrmJmqs::FormCreate()
+void TFrmJmqs::FormCreate(const db::Databases& databases)
 {
-    try {
-        db::Query query(ConnStrDream());
-        m_book = dreams::loadBook(query);
-    } catch (const db::Error& e) {
-        ShowError(qs(e.what()), this);
-    }
+    // The whole book is read once; the window needs the file no more after that.
+    Outcome<dreams::Book> book = dreams::loadBook(databases);
+    if (book)
+        m_book = std::move(*book);
+    else
+        showReason(book.reason(), this);
     auto* tree = m_ui->TreeDream;
     m_dreamItems.resize(m_book.size());
     for (std::size_t c = 0; c < m_book.size(); ++c) {
@@ -144,11 +141,11 @@ std::vector<std::string> TFrmJmqs::visibleTitles() const
     return titles;
 }
 
-TFrmJmqs* showDreamBook(QWidget* parent)
+TFrmJmqs* showDreamBook(QWidget* parent, const db::Databases& databases)
 {
     static QPointer<TFrmJmqs> open;
     if (!open) {
-        open = new TFrmJmqs(parent);
+        open = new TFrmJmqs(databases, parent);
         open->setAttribute(Qt::WA_DeleteOnClose);
     }
     open->show();

@@ -18,7 +18,7 @@ class QTreeWidgetItem;
 class TFrmJmqs : public QWidget {
     Q_OBJECT
 public:
-    explicit TFrmJmqs(QWidget* parent = nullptr);
+    explicit TFrmJmqs(const yav::db::Databases& databases, QWidget* parent = nullptr);
     ~TFrmJmqs() override;
 
     Ui::TFrmJmqs* ui() const { return m_ui.get(); }
@@ -27,7 +27,7 @@ public:
     const std::string& shownTitle() const { return m_shownTitle; }
 
 private:
-    void FormCreate();
+    void FormCreate(const yav::db::Databases& databases);
     void EditFilterChange();
     void TreeDreamChange(QTreeWidgetItem* item);
     void RzBitBtnSaveClick();
@@ -44,4 +44,4 @@ private:
 };
 
 // Opens the dream book (menu 解梦全书, toolbar 快速解梦), or brings the open one to the front.
-TFrmJmqs* showDreamBook(QWidget* parent);
+TFrmJmqs* showDreamBook(QWidget* parent, const yav::db::Databases& databases);

@@ -1,7 +1,6 @@
 #include "windows/dreams/Unthearjx.h"
 #include "ui_Unthearjx.h"
 
-#include "core/datafiles.h"
 #include "core/gbk.h"
 #include "gui/fonts.h"
 #include "gui/messages.h"
@@ -15,9 +14,9 @@
 
 using namespace yav;
 
-TFrmheartJx::TFrmheartJx(QWidget* parent)
+TFrmheartJx::TFrmheartJx(const db::Databases& databases, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      m_ui(std::make_unique<Ui::TFrmheartJx>())
+      m_ui(std::make_unique<Ui::TFrmheartJx>()), m_databases(databases)
 {
     m_ui->setupUi(this);
     setFont(fonts::song(12));
@@ -59,29 +58,26 @@ bool TFrmheartJx::eventFilter(QObject* watched, QEvent* event)
 
 void TFrmheartJx::FormShow()
 {
-    AdoLeft = std::make_unique<db::Query>(ConnStrDream());
-    AdoData = std::make_unique<db::Query>(ConnStrDream());
     LastTitle.clear();
     m_ui->ComboBoxDL->clear();
-    try {
-        for (const auto& name : dreams::categories(*AdoLeft))
-            m_ui->ComboBoxDL->addItem(qs(name));
-    } catch (const db::Error&) {
-        // The list stays as far as it was filled.
-    }
+    const Outcome<std::vector<std::string>> names = dreams::categories(m_databases);
+    if (!names)
+        return; // silent by design: the list stays empty
+    for (const auto& name : *names)
+        m_ui->ComboBoxDL->addItem(qs(name));
 }
 
 void TFrmheartJx::ComboBoxDLExit()
 {
     const std::string category = gbk::trim(us(m_ui->ComboBoxDL->currentText()));
-    if (category.empty() || !AdoData)
+    if (category.empty())
         return;
     m_ui->ComboBoxXX->clear();
-    try {
-        for (const auto& title : dreams::categoryTitles(*AdoData, category))
-            m_ui->ComboBoxXX->addItem(qs(title));
-    } catch (const db::Error&) {
-    }
+    const Outcome<std::vector<std::string>> titles = dreams::categoryTitles(m_databases, category);
+    if (!titles)
+        return; // silent by design: the list stays empty
+    for (const auto& title : *titles)
+        m_ui->ComboBoxXX->addItem(qs(title));
 }
 
 void TFrmheartJx::ComboBoxXXClick(int index)
@@ -108,14 +104,10 @@ void TFrmheartJx::RzBitBtn4Click() { close(); }
 
 void TFrmheartJx::ShowMomeDateT(const std::string& text, dreams::SearchMode mode)
 {
-    if (!AdoData)
-        return;
-    dreams::SearchResult result;
-    try {
-        result = dreams::search(*AdoData, text, mode);
-    } catch (const db::Error&) {
-        return;
-    }
+    const Outcome<dreams::SearchResult> search = dreams::search(m_databases, text, mode);
+    if (!search)
+        return; // silent by design: the text box keeps what it shows
+    const dreams::SearchResult& result = *search;
     m_ui->RzMemo1->clear();
     if (result.rows == 0) {
         ShowInfo(joinLines(dreams::notFoundLines()));
@@ -130,8 +122,8 @@ void TFrmheartJx::ShowMomeDateT(const std::string& text, dreams::SearchMode mode
     m_ui->RzMemo1->moveCursor(QTextCursor::Start);
 }
 
-void showDreamWindow(QWidget* parent)
+void showDreamWindow(QWidget* parent, const db::Databases& databases)
 {
-    TFrmheartJx window(parent);
+    TFrmheartJx window(databases, parent);
     window.exec();
 }

@@ -15,7 +15,7 @@ class TFrmheartJx;
 class TFrmheartJx : public QDialog {
     Q_OBJECT
 public:
-    explicit TFrmheartJx(QWidget* parent = nullptr);
+    explicit TFrmheartJx(const yav::db::Databases& databases, QWidget* parent = nullptr);
     ~TFrmheartJx() override;
 
     Ui::TFrmheartJx* ui() const { return m_ui.get(); }
@@ -39,11 +39,10 @@ private:
     void wireHandlers();
 
     std::unique_ptr<Ui::TFrmheartJx> m_ui;
-    std::unique_ptr<yav::db::Query> AdoLeft;
-    std::unique_ptr<yav::db::Query> AdoData;
+    const yav::db::Databases m_databases; // AdoLeft and AdoData read dream.dll through it
     std::string LastTitle;
     QString m_saveName; // what the save dialog held after the last save in this window
 };
 
 // Opens the dream interpretation window modally (menu 周公解析).
-void showDreamWindow(QWidget* parent);
+void showDreamWindow(QWidget* parent, const yav::db::Databases& databases);

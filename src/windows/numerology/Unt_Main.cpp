@@ -17,10 +17,10 @@
 
 using namespace yav;
 
-TFrmmain::TFrmmain(QWidget* parent)
+TFrmmain::TFrmmain(const db::Databases& databases, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                           | Qt::WindowCloseButtonHint),
-      m_ui(std::make_unique<Ui::TFrmmain>())
+      m_ui(std::make_unique<Ui::TFrmmain>()), m_databases(databases)
 {
     m_ui->setupUi(this);
     applyLook();
@@ -124,17 +124,19 @@ void TFrmmain::RzButton1Click()
     in.hour = us(u.Shour->currentText());
     in.minute = us(u.RzComboBox8->currentText());
 
-    const AnalysisResult r = analyseName(in);
-    if (r.refused()) {
-        ShowInfo(qs(r.message));
+    const Outcome<std::vector<std::string>> r = analyseName(m_databases, in);
+    if (!r && !r.reason().isDatabase()) {
+        showReason(r.reason(), this); // a refused input: the previous report stays
         return;
     }
     m_family = u.NameA->text().trimmed();
     m_given = u.NameB->text().trimmed();
-    u.RzMemo1->setPlainText(joinLines(r.lines));
+    // A database failure part-way shows the lines written before it.
+    const std::vector<std::string>* lines = r ? &*r : r.partial();
+    u.RzMemo1->setPlainText(lines ? joinLines(*lines) : QString());
     ScrollToTop();
-    if (!r.databaseError.empty())
-        ShowError(QStringLiteral("读取姓名数据时出错，分析未能完成：\n") + qs(r.databaseError), this);
+    if (!r)
+        showReason(r.reason(), this);
 }
 
 void TFrmmain::ScrollToTop()
@@ -156,11 +158,11 @@ void TFrmmain::RzBitBtnprintClick() { printShownText(m_printer, m_ui->RzMemo1->t
 
 void TFrmmain::dxBarButton5Click() { close(); }
 
-void ShowNameAnalysis(QWidget* parent, const QString& family, const QString& sex, const QString& year,
+void ShowNameAnalysis(QWidget* parent, const db::Databases& databases, const QString& family, const QString& sex, const QString& year,
                       const QString& month, const QString& day, const QString& hour, const QString& minute,
                       int calendarIndex, const QString& given)
 {
-    TFrmmain window(parent);
+    TFrmmain window(databases, parent);
     window.fill(family, sex, year, month, day, hour, minute, calendarIndex, given);
     window.exec();
 }

@@ -2,6 +2,8 @@
 // The name-analysis window (姓名分析): a full name and a birth moment in, the report of
 // numerology/analysis.h out, with saving and printing of the report. Modal; opened afresh by
 // ShowNameAnalysis for every hand-off from the main window.
+#include "core/databases.h"
+
 #include <QDialog>
 #include <QString>
 
@@ -15,7 +17,7 @@ class QPrinter;
 class TFrmmain : public QDialog {
     Q_OBJECT
 public:
-    explicit TFrmmain(QWidget* parent = nullptr);
+    explicit TFrmmain(const yav::db::Databases& databases, QWidget* parent = nullptr);
     ~TFrmmain() override;
 
     // Puts the hand-off's values into the inputs, in this order: family name, sex (男 picks 男,
@@ -42,6 +44,7 @@ private:
     void ScrollToTop();
 
     std::unique_ptr<Ui::TFrmmain> m_ui;
+    const yav::db::Databases m_databases;
     std::unique_ptr<QPrinter> m_printer;
     QString m_family; // names of the last analysis: the save dialog proposes them
     QString m_given;
@@ -50,7 +53,7 @@ private:
 
 // Opens the name-analysis window filled with the given values and shows it modally; returns when
 // it is closed. With both names present the report is made at once.
-void ShowNameAnalysis(QWidget* parent, const QString& family, const QString& sex, const QString& year,
+void ShowNameAnalysis(QWidget* parent, const yav::db::Databases& databases, const QString& family, const QString& sex, const QString& year,
                       const QString& month, const QString& day, const QString& hour, const QString& minute,
                       int calendarIndex, const QString& given);
 

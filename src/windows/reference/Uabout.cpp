@@ -11,7 +11,10 @@
 
 using namespace yav;
 
+namespace {
+// The latest opening's window: it stays hidden after closing until the next opening frees it.
 QPointer<TAbout> About;
+} // namespace
 
 namespace {
 

@@ -25,8 +25,5 @@ private:
     std::unique_ptr<Ui::TAbout> m_ui;
 };
 
-// The window of the latest opening; it stays hidden after closing until the next opening frees it.
-extern QPointer<TAbout> About;
-
 // Frees the previous instance, makes a new one and shows it modally (menu 关于软件).
 void showAbout(QWidget* parent);

@@ -6,6 +6,7 @@
 #include "gui/fonts.h"
 #include "gui/printtext.h"
 #include "gui/qtext.h"
+#include "gui/widgets.h"
 
 #include <QGuiApplication>
 #include <QPageLayout>
@@ -16,7 +17,6 @@
 
 using namespace yav;
 
-QPointer<TFrmNote> FrmNote;
 
 TFrmNote::TFrmNote(QWidget* parent) : QWidget(parent, Qt::Window), m_ui(std::make_unique<Ui::TFrmNote>())
 {
@@ -25,8 +25,7 @@ TFrmNote::TFrmNote(QWidget* parent) : QWidget(parent, Qt::Window), m_ui(std::mak
     setFont(fonts::song(12));
     m_ui->RzMemo1->setFont(fonts::mono(14));
     resize(652, 466);
-    if (QScreen* s = QGuiApplication::primaryScreen())
-        move(s->availableGeometry().center() - rect().center());
+    centreOnScreen(this);
     wireHandlers();
 }
 
@@ -58,14 +57,12 @@ void TFrmNote::RzBitBtn2Click() { pageSetup(this, printer()); }
 
 void TFrmNote::RzBitBtn3Click() { close(); }
 
-std::optional<QString> LoadArticle(const QString& key, QTextEdit* box)
+std::optional<QString> LoadArticle(const db::Databases& databases, const QString& key, QTextEdit* box)
 {
-    almanac::Article a;
-    try {
-        a = almanac::readArticle(us(key));
-    } catch (const db::Error&) {
-        return std::nullopt;
-    }
+    const Outcome<almanac::Article> article = almanac::readArticle(databases, us(key));
+    if (!article)
+        return std::nullopt; // silent by design: the caller opens no window
+    const almanac::Article& a = *article;
     if (!a.found) {
         box->clear();
         return qs(a.title);
@@ -79,17 +76,16 @@ std::optional<QString> LoadArticle(const QString& key, QTextEdit* box)
     return qs(a.title);
 }
 
-TFrmNote* ShowArticle(const QString& key)
+TFrmNote* ShowArticle(const db::Databases& databases, const QString& key)
 {
     auto* w = new TFrmNote;
-    const std::optional<QString> title = LoadArticle(key, w->ui()->RzMemo1);
+    const std::optional<QString> title = LoadArticle(databases, key, w->ui()->RzMemo1);
     if (!title) {
         delete w;
         return nullptr;
     }
     w->setWindowTitle(*title);
     w->ui()->RzMemo1->moveCursor(QTextCursor::Start);
-    FrmNote = w;
     w->show();
     return w;
 }
@@ -100,7 +96,6 @@ TFrmNote* ShowTextWindow(const QString& text, const QString& caption)
     w->ui()->RzMemo1->setPlainText(text);
     w->ui()->RzMemo1->moveCursor(QTextCursor::Start);
     w->setWindowTitle(caption);
-    FrmNote = w;
     w->show();
     return w;
 }

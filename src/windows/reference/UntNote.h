@@ -3,6 +3,8 @@
 // monospaced CJK face, so that reports laid out in columns line up. Modeless; a new window is made
 // for every call and frees itself when closed. It shows the naming-lore articles and any text
 // handed to it (the birth-chart report).
+#include "core/databases.h"
+
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -36,16 +38,13 @@ private:
     std::unique_ptr<QPrinter> m_printer;
 };
 
-// The newest text window, or null once it is closed.
-extern QPointer<TFrmNote> FrmNote;
-
 // Reads the article of the key into the box and returns its caption: the article's title, or
 // "算命" (box cleared) for a key without a row. Nothing when the database fails.
-std::optional<QString> LoadArticle(const QString& key, QTextEdit* box);
+std::optional<QString> LoadArticle(const yav::db::Databases& databases, const QString& key, QTextEdit* box);
 
 // Opens a new text window with the article of the key, captioned with its title, modeless.
 // A database failure shows no window and no message; null is returned then.
-TFrmNote* ShowArticle(const QString& key);
+TFrmNote* ShowArticle(const yav::db::Databases& databases, const QString& key);
 
 // Opens a new text window with the text (line breaks make lines) and the caption, modeless.
 // Returns the window; null only when it could not be made.

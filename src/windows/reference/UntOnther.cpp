@@ -4,6 +4,7 @@
 #include "reference/omens.h"
 #include "gui/fonts.h"
 #include "gui/qtext.h"
+#include "gui/widgets.h"
 
 #include <QGuiApplication>
 #include <QPlainTextEdit>
@@ -12,7 +13,6 @@
 
 using namespace yav;
 
-QPointer<TFormOnther> FormOnther;
 
 TFormOnther::TFormOnther(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
@@ -46,8 +46,7 @@ void TFormOnther::FormCreate()
     QPalette p = u.RzLabel1->palette();
     p.setColor(QPalette::WindowText, QColor(0, 0, 128));
     u.RzLabel1->setPalette(p);
-    if (QScreen* s = QGuiApplication::primaryScreen())
-        move(s->availableGeometry().center() - rect().center());
+    centreOnScreen(this);
 }
 
 QPlainTextEdit* TFormOnther::memo(int page) const
@@ -60,7 +59,6 @@ TFormOnther* ShowOmen(const QString& caption, int page)
     auto* w = new TFormOnther;
     w->setWindowTitle(caption);
     w->ui()->RzPageControl1->setCurrentIndex(page);
-    FormOnther = w;
     w->show();
     return w;
 }

@@ -30,8 +30,5 @@ private:
     std::unique_ptr<Ui::TFormOnther> m_ui;
 };
 
-// The newest omen window, or null once it is closed.
-extern QPointer<TFormOnther> FormOnther;
-
 // Opens a new omen window with the caption on page 0 to 6, modeless, and returns it.
 TFormOnther* ShowOmen(const QString& caption, int page);

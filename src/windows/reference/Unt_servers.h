@@ -24,8 +24,5 @@ private:
     std::unique_ptr<Ui::TFrm_servers> m_ui;
 };
 
-// The window of the latest opening; it stays hidden after closing until the next opening frees it.
-extern QPointer<TFrm_servers> Frm_servers;
-
 // Frees the previous instance, makes a new one and shows it modally (menu 客户服务, toolbar 人工起名).
 void showServers(QWidget* parent);

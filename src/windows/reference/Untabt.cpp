@@ -10,7 +10,10 @@
 
 using namespace yav;
 
+namespace {
+// The latest opening's window: it stays hidden after closing until the next opening frees it.
 QPointer<TFrm_NanNv> Frm_NanNv;
+} // namespace
 
 TFrm_NanNv::TFrm_NanNv(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),

@@ -23,8 +23,5 @@ private:
     std::unique_ptr<Ui::TFrm_NanNv> m_ui;
 };
 
-// The window of the latest opening; it stays hidden after closing until the next opening frees it.
-extern QPointer<TFrm_NanNv> Frm_NanNv;
-
 // Frees the previous instance, makes a new one and shows it modally (menu 生男生女).
 void showNanNv(QWidget* parent);

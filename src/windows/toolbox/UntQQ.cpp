@@ -1,9 +1,12 @@
 #include "windows/toolbox/UntQQ.h"
 
-TFrmQQhm::TFrmQQhm(QWidget* parent) : TNumberForm(yav::NumberTool::QQ, parent) {}
-
-void showQQReading(QWidget* parent)
+TFrmQQhm::TFrmQQhm(const yav::db::Databases& databases, QWidget* parent)
+    : TNumberForm(yav::NumberTool::QQ, databases, parent)
 {
-    TFrmQQhm window(parent);
+}
+
+void showQQReading(QWidget* parent, const yav::db::Databases& databases)
+{
+    TFrmQQhm window(databases, parent);
     window.exec();
 }

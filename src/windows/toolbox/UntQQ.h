@@ -6,7 +6,7 @@
 class TFrmQQhm : public TNumberForm {
     Q_OBJECT
 public:
-    explicit TFrmQQhm(QWidget* parent = nullptr);
+    explicit TFrmQQhm(const yav::db::Databases& databases, QWidget* parent = nullptr);
 };
 
-void showQQReading(QWidget* parent);
+void showQQReading(QWidget* parent, const yav::db::Databases& databases);

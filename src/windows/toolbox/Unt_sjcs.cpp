@@ -1,7 +1,10 @@
 #include "windows/toolbox/Unt_sjcs.h"
 #include "ui_numberform.h"
 
-TFrm_SJcs::TFrm_SJcs(QWidget* parent) : TNumberForm(yav::NumberTool::Mobile, parent) {}
+TFrm_SJcs::TFrm_SJcs(const yav::db::Databases& databases, QWidget* parent)
+    : TNumberForm(yav::NumberTool::Mobile, databases, parent)
+{
+}
 
 std::optional<std::string> TFrm_SJcs::shoujiinfostr(const std::string& number) { return yav::shoujiinfostr(number); }
 
@@ -11,8 +14,8 @@ void TFrm_SJcs::FormShow()
         RzBitBtn1Click();
 }
 
-void showMobileReading(QWidget* parent)
+void showMobileReading(QWidget* parent, const yav::db::Databases& databases)
 {
-    TFrm_SJcs window(parent);
+    TFrm_SJcs window(databases, parent);
     window.exec();
 }

@@ -9,7 +9,7 @@
 class TFrm_SJcs : public TNumberForm {
     Q_OBJECT
 public:
-    explicit TFrm_SJcs(QWidget* parent = nullptr);
+    explicit TFrm_SJcs(const yav::db::Databases& databases, QWidget* parent = nullptr);
 
     // The table key of a mobile number; see yav::shoujiinfostr.
     static std::optional<std::string> shoujiinfostr(const std::string& number);
@@ -19,4 +19,4 @@ protected:
     void FormShow() override;
 };
 
-void showMobileReading(QWidget* parent);
+void showMobileReading(QWidget* parent, const yav::db::Databases& databases);

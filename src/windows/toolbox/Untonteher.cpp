@@ -1,9 +1,12 @@
 #include "windows/toolbox/Untonteher.h"
 
-TFrm_onther::TFrm_onther(QWidget* parent) : TNumberForm(yav::NumberTool::Any, parent) {}
-
-void showAnyNumberReading(QWidget* parent)
+TFrm_onther::TFrm_onther(const yav::db::Databases& databases, QWidget* parent)
+    : TNumberForm(yav::NumberTool::Any, databases, parent)
 {
-    TFrm_onther window(parent);
+}
+
+void showAnyNumberReading(QWidget* parent, const yav::db::Databases& databases)
+{
+    TFrm_onther window(databases, parent);
     window.exec();
 }

@@ -6,7 +6,7 @@
 class TFrm_onther : public TNumberForm {
     Q_OBJECT
 public:
-    explicit TFrm_onther(QWidget* parent = nullptr);
+    explicit TFrm_onther(const yav::db::Databases& databases, QWidget* parent = nullptr);
 };
 
-void showAnyNumberReading(QWidget* parent);
+void showAnyNumberReading(QWidget* parent, const yav::db::Databases& databases);

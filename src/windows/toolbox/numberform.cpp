@@ -11,9 +11,9 @@
 
 using namespace yav;
 
-TNumberForm::TNumberForm(NumberTool tool, QWidget* parent)
+TNumberForm::TNumberForm(NumberTool tool, const db::Databases& databases, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      m_ui(std::make_unique<Ui::TNumberForm>()), m_tool(tool)
+      m_ui(std::make_unique<Ui::TNumberForm>()), m_tool(tool), m_databases(databases)
 {
     m_ui->setupUi(this);
     auto& u = *m_ui;
@@ -94,17 +94,18 @@ bool TNumberForm::edtmunKeyPress(const QString& keyText, int key)
 void TNumberForm::RzBitBtn1Click()
 {
     auto& u = *m_ui;
-    const NumberResult r = readNumber(m_tool, us(u.edtmun->text()));
-    if (r.refused()) {
-        ShowInfo(qs(r.message));
+    const Outcome<NumberResult> r = readNumber(m_databases, m_tool, us(u.edtmun->text()));
+    if (!r) {
+        // A refused number is explained; a table that cannot be read leaves the previous result,
+        // silently by design.
+        if (!r.reason().isDatabase())
+            showReason(r.reason(), this);
         return;
     }
-    if (r.failed())
-        return; // the table could not be read: the previous result stays
-    u.RzLabel11->setText(qs(r.number));
-    u.RzLabel10->setText(qs(r.state));
-    u.RzLabel9->setText(qs(r.luck));
-    u.RzLabel8->setText(qs(r.detail));
+    u.RzLabel11->setText(qs(r->number));
+    u.RzLabel10->setText(qs(r->state));
+    u.RzLabel9->setText(qs(r->luck));
+    u.RzLabel8->setText(qs(r->detail));
 }
 
 void TNumberForm::RzBitBtn2Click() { close(); }

@@ -21,7 +21,7 @@ public:
     yav::NumberTool tool() const { return m_tool; }
 
 protected:
-    TNumberForm(yav::NumberTool tool, QWidget* parent);
+    TNumberForm(yav::NumberTool tool, const yav::db::Databases& databases, QWidget* parent);
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -37,4 +37,5 @@ private:
 
     std::unique_ptr<Ui::TNumberForm> m_ui;
     yav::NumberTool m_tool;
+    const yav::db::Databases m_databases;
 };

@@ -1,8 +1,7 @@
 #pragma once
-// Pieces shared by the toolbox windows: the upper-case field and centring on the screen.
+// A piece shared by the toolbox windows: the upper-case field.
 #include "gui/widgets.h"
 
-#include <QScreen>
 #include <QWidget>
 
 namespace yav {
@@ -20,11 +19,5 @@ public:
         return GbkLengthValidator::validate(input, pos);
     }
 };
-
-inline void centreOnScreen(QWidget* w)
-{
-    if (QScreen* s = w->screen())
-        w->move(s->availableGeometry().center() - w->rect().center());
-}
 
 } // namespace yav
