@@ -82,15 +82,26 @@ public:
 
     void namesake()
     {
-        const std::string full = joined(m_out.characters, 0, m_out.characters.size());
-        const std::vector<Namesake>* people = m_k.namesakes(full);
-        if (!people)
+        const std::size_t n = m_out.characters.size();
+        const std::string full = joined(m_out.characters, 0, n);
+        if (const std::vector<Namesake>* people = m_k.namesakes(full)) {
+            for (const Namesake& p : *people) {
+                std::string text = "与" + quoted(full) + "同名（" + p.who + "）";
+                if (m_sex != Sex::Unknown && p.sex != Sex::Unknown && p.sex != m_sex)
+                    text += p.sex == Sex::Female ? "，且是女性名人的名字" : "，且是男性名人的名字";
+                add(p.level, "同名", std::move(text));
+            }
             return;
-        for (const Namesake& p : *people) {
-            std::string text = "与" + quoted(full) + "同名（" + p.who + "）";
-            if (m_sex != Sex::Unknown && p.sex != Sex::Unknown && p.sex != m_sex)
-                text += p.sex == Sex::Female ? "，且是女性名人的名字" : "，且是男性名人的名字";
-            add(p.level, "同名", std::move(text));
+        }
+        // A full name that begins with a well-known one (赵高麟, 赵薇茗) is heard as that name
+        // first; a little weaker than carrying it whole.
+        if (n - m_out.familyLength < 2)
+            return;
+        const std::string head = joined(m_out.characters, 0, n - 1);
+        if (const std::vector<Namesake>* people = m_k.namesakes(head)) {
+            for (const Namesake& p : *people)
+                add(std::max(Level::Hint, weaker(p.level, 1)), "同名",
+                    "开头就是" + quoted(head) + "（" + p.who + "）");
         }
     }
 
