@@ -21,14 +21,15 @@ std::string joined(const std::vector<std::string>& chars, std::size_t from, std:
 
 std::string quoted(std::string_view text) { return "“" + std::string(text) + "”"; }
 
-// Tones agree when they are equal; a neutral syllable of the word agrees with any tone, since
-// in a name the same syllable is read with its full tone.
-bool sameTones(const Syllable* name, const std::vector<Syllable>& word)
+// How many syllables differ in tone (at most 2). A neutral syllable of the word agrees with any
+// tone, since in a name the same syllable is read with its full tone.
+int toneDifferences(const Syllable* name, const std::vector<Syllable>& word)
 {
+    int n = 0;
     for (std::size_t i = 0; i < word.size(); ++i)
         if (word[i].tone != 5 && word[i].tone != name[i].tone)
-            return false;
-    return true;
+            ++n;
+    return std::min(n, 2);
 }
 
 bool sameSpelling(const Syllable* name, const std::vector<Syllable>& word)
@@ -169,9 +170,12 @@ private:
     void matchWord(std::size_t start, std::size_t length, const SoundWord& w)
     {
         const Syllable* run = &m_out.syllables[start];
+        // One step weaker for a regional merger, one for each syllable on another tone: 林思 and
+        // 临死 differ in one tone, 星宇 and 性欲 in both, and are heard alike less readily.
         const bool spelling = sameSpelling(run, w.syllables);
-        const bool tones = sameTones(run, w.syllables);
-        const Level level = weaker(w.level, (spelling ? 0 : 1) + (tones ? 0 : 1));
+        const int toneSteps = toneDifferences(run, w.syllables);
+        const bool tones = toneSteps == 0;
+        const Level level = weaker(w.level, (spelling ? 0 : 1) + toneSteps);
         if (level == Level::None)
             return;
         const std::string part = joined(m_out.characters, start, length);

@@ -35,7 +35,7 @@ const NameKnowledge& knowledge()
                  {"腾", "téng"}, {"南", "nán"}, {"然", "rán"}, {"欧", "ōu"}, {"阳", "yáng"}, {"菲", "fēi"},
                  {"梓", "zǐ"}, {"赵", "zhào"}, {"高", "gāo"}, {"杨", "yáng"}, {"麟", "lín"}, {"超", "chāo"}, {"越", "yuè"},
                  {"单", "dān shàn chán"}, {"尉", "wèi yù"}, {"迟", "chí"}, {"李", "lǐ"}, {"丽", "lì"},
-                 {"文", "wén"}, {"明", "míng"}, {"张", "zhāng"}, {"扬", "yáng"}, {"志", "zhì"}})
+                 {"文", "wén"}, {"明", "míng"}, {"张", "zhāng"}, {"扬", "yáng"}, {"志", "zhì"}, {"枝", "zhī"}, {"纸", "zhǐ"}})
             chr(k, ch, reading);
         chr(k, "婷", "tíng", 1, false, false, true);
         chr(k, "鹄", "hú gǔ", 2, true);
@@ -82,6 +82,9 @@ TEST(NameCheck, FindingsAndVerdicts)
         {"武", "知", Sex::Unknown, "慎用", {"慎用：谐音：武知 音近“无知”"}},
         {"吴", "资", Sex::Unknown, "慎用", {"慎用：谐音：吴资 在不少方言里读如“无知”"}},
         {"武", "资", Sex::Unknown, "宜", {"提示：谐音：武资 在不少方言里音近“无知”"}},
+        // Both tones off: two steps weaker.
+        {"武", "枝", Sex::Unknown, "慎用", {"慎用：谐音：武枝 音近“无知”"}},
+        {"武", "纸", Sex::Unknown, "宜", {"提示：谐音：武纸 音近“无知”"}},
         // Inside the given name; a neutral syllable of the word matches any tone.
         {"周", "庄奋", Sex::Unknown, "不宜", {"不宜：谐音：庄奋 读如“装粪”", "提示：声调：“周庄”声母相同（双声），连读稍显拗口"}},
         {"杜", "子腾", Sex::Unknown, "慎用", {"慎用：谐音：杜子腾 读如“肚子疼”"}},
