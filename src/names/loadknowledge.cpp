@@ -30,10 +30,12 @@ Level levelOf(const db::Query& q, const char* table, const char* column)
     return *level;
 }
 
-std::vector<Syllable> readingsOf(const db::Query& q, const char* table, const char* key, const char* column)
+// `mayBeEmpty`: a few rare characters have no recorded reading.
+std::vector<Syllable> readingsOf(const db::Query& q, const char* table, const char* key, const char* column,
+                                 bool mayBeEmpty = false)
 {
     auto readings = parseReadings(q.text(column));
-    if (!readings || readings->empty())
+    if (!readings || (readings->empty() && !mayBeEmpty))
         throw BadRow{std::string(table) + " 表中 " + q.text(key) + " 的读音无法识别：" + q.text(column)};
     return std::move(*readings);
 }
@@ -45,7 +47,7 @@ std::string loadNameKnowledge(const std::shared_ptr<db::Connection>& code, NameK
     try {
         readRows(code, "select zi, py, dy, jb, yi from hanzi", [&](const db::Query& q) {
             CharFacts f;
-            f.readings = readingsOf(q, "hanzi", "zi", "py");
+            f.readings = readingsOf(q, "hanzi", "zi", "py", true);
             f.twoReadings = q.integer("dy") != 0;
             f.level = static_cast<int>(q.integer("jb"));
             f.gloss = q.text("yi");

@@ -58,6 +58,17 @@ std::optional<Syllable> parseSyllable(std::string_view text)
         }
         bool found = false;
         const std::string_view rest = text.substr(i);
+        // A combining tone mark after a letter (m̀ is m followed by U+0300).
+        for (const auto& [mark, tone] : {std::pair{"\u0304", 1}, {"\u0301", 2}, {"\u030C", 3}, {"\u0300", 4}}) {
+            if (!found && !s.base.empty() && rest.starts_with(std::string_view(mark))) {
+                s.tone = tone;
+                ++marks;
+                i += std::string_view(mark).size();
+                found = true;
+            }
+        }
+        if (found)
+            continue;
         if (rest.starts_with("ü")) {
             s.base += 'v';
             i += std::string_view("ü").size();

@@ -1,0 +1,99 @@
+// Figures of the name check on the character database beside the program (or in DATA_DIR):
+//   bench_names [DATA_DIR]
+// Loading what the check needs; the check of every name of the 李 all-plans run (boys and girls),
+// on average per name; the verdicts it gives; the name card of one name. Times are the best of
+// several runs.
+#include "core/database.h"
+#include "core/datafiles.h"
+#include "names/loadknowledge.h"
+#include "names/namecard.h"
+#include "naming/namerun.h"
+#include "naming/plans.h"
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+using namespace yav;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+constexpr int Repeats = 5;
+
+double ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+// The given names of a run, from its name lines (李子涵(95分) → 子涵).
+std::vector<std::string> runNames(const std::shared_ptr<db::Connection>& conn, const char* family, bool male)
+{
+    naming::NamingInput in;
+    in.family = family;
+    in.male = male;
+    db::Query q(conn);
+    const naming::PlanList plans = naming::fillCodeList(q, in);
+    in.plans.assign(plans.entries.begin() + 1, plans.entries.end());
+    std::atomic<unsigned char> flag{1};
+    std::vector<std::string> out;
+    const std::string head(family);
+    naming::makeNames(conn, in, flag, [&](std::vector<std::string>&& lines) {
+        for (const std::string& l : lines)
+            out.push_back(l.substr(head.size(), l.find('(') - head.size()));
+    });
+    return out;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc > 1)
+        setDataFolder(argv[1]);
+    auto conn = std::make_shared<db::Connection>(ConnStrCode());
+
+    double loadMs = 1e9;
+    names::NameKnowledge knowledge;
+    for (int r = 0; r < Repeats; ++r) {
+        names::NameKnowledge k;
+        const auto t0 = Clock::now();
+        const std::string error = names::loadNameKnowledge(conn, k);
+        loadMs = std::min(loadMs, ms(Clock::now() - t0));
+        if (!error.empty()) {
+            std::fprintf(stderr, "%s\n", error.c_str());
+            return 1;
+        }
+        knowledge = std::move(k);
+    }
+    std::printf("load: %.1f ms (%zu characters, %zu words, %zu people)\n", loadMs, knowledge.charCount(),
+                knowledge.soundWordCount(), knowledge.namesakeCount());
+
+    for (bool male : {true, false}) {
+        const std::vector<std::string> given = runNames(conn, "李", male);
+        const names::Sex sex = male ? names::Sex::Male : names::Sex::Female;
+        double best = 1e9;
+        std::map<std::string, int> verdicts;
+        for (int r = 0; r < Repeats; ++r) {
+            std::map<std::string, int> v;
+            const auto t0 = Clock::now();
+            for (const std::string& g : given)
+                ++v[std::string(names::verdictWord(names::checkName(knowledge, "李", g, sex).strongest()))];
+            best = std::min(best, ms(Clock::now() - t0));
+            verdicts = v;
+        }
+        std::printf("李 %s, %zu names: check %.2f µs a name (%.1f ms in all); 宜 %d, 慎用 %d, 不宜 %d\n",
+                    male ? "男" : "女", given.size(), best * 1000 / given.size(), best, verdicts["宜"],
+                    verdicts["慎用"], verdicts["不宜"]);
+    }
+
+    double cardMs = 1e9;
+    for (int r = 0; r < 100; ++r) {
+        const auto t0 = Clock::now();
+        const names::NameCheck check = names::checkName(knowledge, "王", "子涵", names::Sex::Male);
+        const auto lines = names::nameCardLines(knowledge, check, {{"王", 4, "土"}, {"子", 3, "水"}, {"涵", 12, "水"}});
+        cardMs = std::min(cardMs, ms(Clock::now() - t0));
+    }
+    std::printf("card of 王子涵 (without its stroke lookups): %.3f ms\n", cardMs);
+    return 0;
+}
