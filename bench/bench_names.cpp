@@ -3,14 +3,14 @@
 // Loading what the check needs; the check of every name of the 李 all-plans run (boys and girls),
 // on average per name; the verdicts it gives; the name card of one name. Times are the best of
 // several runs.
-#include "core/database.h"
+#include "core/databases.h"
 #include "core/datafiles.h"
 #include "names/loadknowledge.h"
 #include "names/namecard.h"
 #include "naming/namerun.h"
 #include "naming/plans.h"
 
-#include <atomic>
+#include <stop_token>
 #include <chrono>
 #include <cstdio>
 #include <map>
@@ -27,18 +27,17 @@ constexpr int Repeats = 5;
 double ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
 // The given names of a run, from its name lines (李子涵(95分) → 子涵).
-std::vector<std::string> runNames(const std::shared_ptr<db::Connection>& conn, const char* family, bool male)
+std::vector<std::string> runNames(const db::Databases& dbs, const char* family, bool male)
 {
     naming::NamingInput in;
     in.family = family;
     in.male = male;
-    db::Query q(conn);
-    const naming::PlanList plans = naming::fillCodeList(q, in);
+    db::Connection& code = *dbs.connection("YavCode.dll");
+    const naming::PlanList plans = naming::fillCodeList(code, in);
     in.plans.assign(plans.entries.begin() + 1, plans.entries.end());
-    std::atomic<unsigned char> flag{1};
     std::vector<std::string> out;
     const std::string head(family);
-    naming::makeNames(conn, in, flag, [&](std::vector<std::string>&& lines) {
+    naming::makeNames(code, in, std::stop_token{}, [&](std::vector<std::string>&& lines) {
         for (const std::string& l : lines)
             out.push_back(l.substr(head.size(), l.find('(') - head.size()));
     });
@@ -49,28 +48,26 @@ std::vector<std::string> runNames(const std::shared_ptr<db::Connection>& conn, c
 
 int main(int argc, char** argv)
 {
-    if (argc > 1)
-        setDataFolder(argv[1]);
-    auto conn = std::make_shared<db::Connection>(ConnStrCode());
+    const db::Databases dbs(startupDataFolder(argc > 1 ? argv[1] : ""));
 
     double loadMs = 1e9;
     names::NameKnowledge knowledge;
     for (int r = 0; r < Repeats; ++r) {
-        names::NameKnowledge k;
+        const db::Databases fresh = dbs.fresh(); // time the file's opening too
         const auto t0 = Clock::now();
-        const std::string error = names::loadNameKnowledge(conn, k);
+        auto loaded = names::loadNameKnowledge(fresh);
         loadMs = std::min(loadMs, ms(Clock::now() - t0));
-        if (!error.empty()) {
-            std::fprintf(stderr, "%s\n", error.c_str());
+        if (!loaded) {
+            std::fprintf(stderr, "%s\n", loaded.reason().text().c_str());
             return 1;
         }
-        knowledge = std::move(k);
+        knowledge = std::move(loaded).value();
     }
     std::printf("load: %.1f ms (%zu characters, %zu words, %zu people)\n", loadMs, knowledge.charCount(),
                 knowledge.soundWordCount(), knowledge.namesakeCount());
 
     for (bool male : {true, false}) {
-        const std::vector<std::string> given = runNames(conn, "李", male);
+        const std::vector<std::string> given = runNames(dbs, "李", male);
         const names::Sex sex = male ? names::Sex::Male : names::Sex::Female;
         double best = 1e9;
         std::map<std::string, int> verdicts;

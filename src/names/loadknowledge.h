@@ -1,20 +1,21 @@
 #pragma once
 // Reads the name check's knowledge from the character database (YavCode.dll): tables hanzi,
-// xingyin, xieyin, tongming, diezi, and the name pool's sexes from word.
+// xingyin, xieyin, tongming and diezi, and the name pool's sexes from word.
+#include "core/databases.h"
+#include "core/outcome.h"
 #include "names/knowledge.h"
-
-#include <memory>
-#include <string>
-
-namespace yav::db {
-class Connection;
-}
 
 namespace yav::names {
 
-// Fills `out` from the connection. Returns an empty text, or what is wrong (a table missing or a
-// row that cannot be read: the table, the row and the value) so that a damaged file shows
-// instead of a check that quietly finds nothing.
-std::string loadNameKnowledge(const std::shared_ptr<db::Connection>& code, NameKnowledge& out);
+inline constexpr db::TableColumns KnowledgeColumns[] = {
+    {"hanzi", "zi py dy jb yi"},       {"word", "zi xb"},          {"xingyin", "xing py"},
+    {"xieyin", "word py lb jb zs"},    {"tongming", "xm xb lb jb sm"}, {"diezi", "zi"},
+};
+inline constexpr db::Tables KnowledgeTables{"YavCode.dll", KnowledgeColumns};
+
+// The whole knowledge, or why it cannot be read: a file or table missing, or a row whose reading
+// or level cannot be read (named with its table and value), so that a damaged file shows instead
+// of a check that quietly finds nothing.
+Outcome<NameKnowledge> loadNameKnowledge(const db::Databases& databases);
 
 } // namespace yav::names

@@ -1,6 +1,44 @@
 #include "names/namecard.h"
 
+#include "core/gbk.h"
+#include "naming/lookups.h"
+
 namespace yav::names {
+
+Outcome<NameCard> readNameCard(const db::Databases& databases, const NameKnowledge& knowledge,
+                               std::string_view familyText, std::string_view givenText, Sex sex)
+{
+    const std::string family = gbk::trim(familyText);
+    const std::string given = gbk::trim(givenText);
+    if (family.empty())
+        return refused("姓不能为空!");
+    if (given.empty())
+        return refused("名不能为空!");
+    for (const std::string* part : {&family, &given}) {
+        const std::string bad = gbk::firstUnencodable(*part);
+        if (!bad.empty())
+            return refused("姓名中的字符“" + bad + "”无法识别，请改用常用汉字。");
+    }
+    if (gbk::length(family) > 4)
+        return refused("姓最多只能有两个字!");
+    if (gbk::length(given) > 4)
+        return refused("名最多只能有两个字!");
+    return catchDatabase(
+        [&]() -> Outcome<NameCard> {
+            db::Connection& code = *databases.require(WordTable);
+            std::string message = checkNameStrokes(code, "姓氏", family);
+            if (message.empty())
+                message = checkNameStrokes(code, "名字", given);
+            if (!message.empty())
+                return refused(std::move(message));
+            NameCard card;
+            card.check = checkName(knowledge, family, given, sex);
+            for (const std::string& ch : card.check.characters)
+                card.chars.push_back({ch, strokesOn(code, ch), gbk::trim(wuhangOn(code, ch))});
+            return card;
+        },
+        "读取字库时出错");
+}
 
 std::string findingLine(const Finding& finding)
 {

@@ -2,6 +2,8 @@
 // The name card: a full name explained line by line (its pinyin and tones, each character's
 // strokes, element and meaning, every finding of the check, the verdict), and the one-line form
 // of a batch.
+#include "core/databases.h"
+#include "core/outcome.h"
 #include "names/namecheck.h"
 
 #include <string>
@@ -16,6 +18,18 @@ struct CardChar {
     int strokes = 0;
     std::string element;
 };
+
+// A full name read for its card: the check and each character's strokes and element.
+struct NameCard {
+    NameCheck check;
+    std::vector<CardChar> chars;
+};
+
+// Reads a name as the name analysis does: the family name and the given name trimmed, neither
+// empty, two characters each at most, every character one the program can show and one with a
+// stroke count (the analysis's own messages); then checks it.
+Outcome<NameCard> readNameCard(const db::Databases& databases, const NameKnowledge& knowledge,
+                               std::string_view family, std::string_view given, Sex sex);
 
 // "LEVEL：KIND：explanation", as the card and the batch print a finding.
 std::string findingLine(const Finding& finding);
