@@ -1,2 +1,4 @@
 # The name check: readings, sound rules and findings on a knowledge built in the test.
 yav_add_test(NAME names_check SOURCES core/test_namecheck.cpp)
+# Names from poetry on a corpus built in the test.
+yav_add_test(NAME poetry_search SOURCES core/test_poetry.cpp)

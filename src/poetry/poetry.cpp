@@ -1,0 +1,298 @@
+#include "poetry/poetry.h"
+
+#include <algorithm>
+#include <array>
+#include <tuple>
+
+namespace yav::poetry {
+namespace {
+
+constexpr std::array<std::pair<std::string_view, std::string_view>, 5> StoredBooks = {{
+    {"诗经", "诗经"}, {"楚辞", "楚辞"}, {"唐诗三百首", "唐诗"}, {"宋词三百首", "宋词"}, {"论语", "论语"},
+}};
+constexpr std::array<std::string_view, 5> ElementWords = {"金", "木", "水", "火", "土"};
+
+// Marks that end a line; the first six also end the sentence shown around it (a colon too, so
+// that 子曰： stays out of the line it introduces).
+constexpr std::array<std::string_view, 9> LineMarks = {"。", "！", "？", "；", "／", "：", "，", "、", "·"};
+constexpr int SentenceMarks = 6;
+
+std::size_t charLength(unsigned char lead)
+{
+    if (lead < 0x80)
+        return 1;
+    if (lead >= 0xF0)
+        return 4;
+    if (lead >= 0xE0)
+        return 3;
+    return 2;
+}
+
+int lineMark(std::string_view ch)
+{
+    for (std::size_t i = 0; i < LineMarks.size(); ++i)
+        if (LineMarks[i] == ch)
+            return static_cast<int>(i);
+    return -1;
+}
+
+// A Chinese character of a line: a three- or four-byte code outside the punctuation blocks
+// (quotes “”‘’, brackets 《》「」（）, the ideographic blank).
+bool isHan(std::string_view ch)
+{
+    if (ch.size() < 3)
+        return false;
+    const auto b0 = static_cast<unsigned char>(ch[0]);
+    const auto b1 = static_cast<unsigned char>(ch[1]);
+    if (b0 == 0xE2 && b1 == 0x80) // U+2000..U+203F: quotes and dashes
+        return false;
+    if (b0 == 0xE3 && b1 == 0x80) // U+3000..U+303F: CJK punctuation
+        return false;
+    if (b0 == 0xEF && (b1 == 0xBC || b1 == 0xBD)) // full-width forms
+        return false;
+    return true;
+}
+
+std::string sentenceOf(const Poem& poem, const Line& line)
+{
+    return poem.text.substr(line.sentenceBegin, line.sentenceEnd - line.sentenceBegin);
+}
+
+} // namespace
+
+std::string_view shortBookName(std::string_view book)
+{
+    for (const auto& [stored, shortName] : StoredBooks)
+        if (stored == book || shortName == book)
+            return shortName;
+    return {};
+}
+
+void Corpus::addPoem(Poem poem)
+{
+    const std::size_t index = m_poems.size();
+    m_byId[poem.id] = index;
+    const std::string& text = poem.text;
+    std::size_t sentenceFirstLine = m_lines.size();
+    bool sentenceOpen = false; // a character of the current sentence has been seen
+    std::size_t sentenceBegin = 0;
+    Line line;
+    line.poem = index;
+    auto closeLine = [&]() {
+        if (!line.chars.empty())
+            m_lines.push_back(std::move(line));
+        line = Line{};
+        line.poem = index;
+    };
+    auto closeSentence = [&](std::size_t end) {
+        for (std::size_t l = sentenceFirstLine; l < m_lines.size(); ++l) {
+            m_lines[l].sentenceBegin = sentenceBegin;
+            m_lines[l].sentenceEnd = end;
+        }
+        sentenceFirstLine = m_lines.size();
+        sentenceOpen = false;
+    };
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t n = std::min(charLength(static_cast<unsigned char>(text[i])), text.size() - i);
+        const std::string_view ch(text.data() + i, n);
+        const int mark = lineMark(ch);
+        if (mark >= 0) {
+            closeLine();
+            if (mark < SentenceMarks)
+                closeSentence(i);
+        } else if (isHan(ch)) {
+            if (!sentenceOpen) {
+                sentenceOpen = true;
+                sentenceBegin = i;
+            }
+            line.chars.emplace_back(ch);
+            line.offsets.push_back(i);
+        }
+        i += n;
+    }
+    closeLine();
+    closeSentence(text.size());
+    // Trailing quotes or brackets stay out of a sentence's text.
+    for (std::size_t l = m_lines.size(); l-- > 0 && m_lines[l].poem == index;) {
+        Line& ln = m_lines[l];
+        while (ln.sentenceEnd > ln.sentenceBegin) {
+            std::size_t start = ln.sentenceEnd - 1;
+            while (start > ln.sentenceBegin && (static_cast<unsigned char>(text[start]) & 0xC0) == 0x80)
+                --start;
+            if (isHan(std::string_view(text.data() + start, ln.sentenceEnd - start))
+                || lineMark(std::string_view(text.data() + start, ln.sentenceEnd - start)) >= 0)
+                break;
+            ln.sentenceEnd = start;
+        }
+    }
+    for (std::size_t l = sentenceFirstLine; l-- > 0;) {
+        if (m_lines[l].poem != index)
+            break;
+        const Line& ln = m_lines[l];
+        for (std::size_t c = 0; c + 1 < ln.chars.size(); ++c)
+            m_adjacent[ln.chars[c] + ln.chars[c + 1]] = {l, c}; // walking back: the first one wins
+    }
+    m_poems.push_back(std::move(poem));
+}
+
+const Poem* Corpus::poemById(int id) const
+{
+    auto it = m_byId.find(id);
+    return it == m_byId.end() ? nullptr : &m_poems[it->second];
+}
+
+const Line* Corpus::adjacentSource(std::string_view given, std::size_t& position) const
+{
+    auto it = m_adjacent.find(std::string(given));
+    if (it == m_adjacent.end())
+        return nullptr;
+    position = it->second.second;
+    return &m_lines[it->second.first];
+}
+
+std::string sourceLabel(const Poem& poem)
+{
+    const std::string_view book = shortBookName(poem.book);
+    std::string label(book.empty() ? std::string_view(poem.book) : book);
+    auto add = [&](const std::string& part) {
+        if (!part.empty())
+            label += "·" + part;
+    };
+    if (book == "诗经" || book == "论语") {
+        add(poem.section);
+        if (book == "诗经")
+            add(poem.title);
+    } else if (book == "楚辞") {
+        add(poem.section);
+        if (poem.title != poem.section)
+            add(poem.title);
+    } else {
+        add(poem.author);
+        add(poem.title);
+    }
+    return label;
+}
+
+std::vector<Found> search(const Corpus& corpus, const Request& request, const PlanScores& plans,
+                          const std::unordered_map<std::string, NameChar>& chars,
+                          const names::NameKnowledge& knowledge)
+{
+    // Rank of each stored book in the requested order; -1 leaves it out.
+    std::vector<std::string_view> order;
+    if (request.books.empty())
+        order.assign(BookNames.begin(), BookNames.end());
+    else
+        for (const std::string& b : request.books)
+            order.push_back(shortBookName(b));
+    auto bookRank = [&](const Poem& p) {
+        const std::string_view b = shortBookName(p.book);
+        auto it = std::find(order.begin(), order.end(), b);
+        return it == order.end() ? -1 : static_cast<int>(it - order.begin());
+    };
+    const bool anyElement = std::none_of(request.elements.begin(), request.elements.end(), [](bool b) { return b; });
+    auto usable = [&](const std::string& ch) -> const NameChar* {
+        auto it = chars.find(ch);
+        if (it == chars.end())
+            return nullptr;
+        const NameChar& c = it->second;
+        if ((request.sex == names::Sex::Male && !c.forBoys) || (request.sex == names::Sex::Female && !c.forGirls)
+            || (!c.forBoys && !c.forGirls))
+            return nullptr;
+        if (!anyElement) {
+            bool ok = false;
+            for (std::size_t e = 0; e < ElementWords.size(); ++e)
+                ok = ok || (request.elements[e] && c.element == ElementWords[e]);
+            if (!ok)
+                return nullptr;
+        }
+        return &c;
+    };
+
+    struct Best {
+        std::tuple<int, int, int, std::size_t> key; // scattered?, book rank, -score, line order
+        std::size_t line;
+        std::size_t first;
+        std::size_t second;
+        int score;
+    };
+    std::unordered_map<std::string, Best> best;
+    std::vector<int> ranks(corpus.poems().size());
+    for (std::size_t p = 0; p < ranks.size(); ++p)
+        ranks[p] = bookRank(corpus.poems()[p]);
+    const std::vector<Line>& lines = corpus.lines();
+    std::vector<const NameChar*> ok;
+    for (std::size_t l = 0; l < lines.size(); ++l) {
+        const Line& line = lines[l];
+        const int rank = ranks[line.poem];
+        if (rank < 0)
+            continue;
+        ok.assign(line.chars.size(), nullptr);
+        for (std::size_t c = 0; c < line.chars.size(); ++c)
+            ok[c] = usable(line.chars[c]);
+        for (std::size_t i = 0; i < line.chars.size(); ++i) {
+            if (!ok[i])
+                continue;
+            for (std::size_t j = i + 1; j < line.chars.size(); ++j) {
+                if (!ok[j])
+                    continue;
+                auto plan = plans.find({ok[i]->strokes, ok[j]->strokes});
+                if (plan == plans.end())
+                    continue;
+                std::string given = line.chars[i] + line.chars[j];
+                Best candidate{{j == i + 1 ? 0 : 1, rank, -plan->second, l}, l, i, j, plan->second};
+                auto [it, inserted] = best.try_emplace(std::move(given), candidate);
+                if (!inserted && candidate.key < it->second.key)
+                    it->second = candidate;
+            }
+        }
+    }
+
+    std::vector<std::pair<const std::string*, const Best*>> sorted;
+    sorted.reserve(best.size());
+    for (const auto& [given, b] : best)
+        sorted.emplace_back(&given, &b);
+    std::sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) {
+        return std::tie(a.second->key, *a.first) < std::tie(b.second->key, *b.first);
+    });
+
+    std::vector<Found> out;
+    for (const auto& [given, b] : sorted) {
+        if (request.top && out.size() >= request.top)
+            break;
+        const names::NameCheck check = names::checkName(knowledge, request.family, *given, request.sex);
+        const names::Level verdict = check.strongest();
+        if (verdict == names::Level::Avoid)
+            continue;
+        const Line& line = lines[b->line];
+        const Poem& poem = corpus.poems()[line.poem];
+        Found f;
+        f.given = *given;
+        f.score = b->score;
+        f.adjacent = std::get<0>(b->key) == 0;
+        f.poem = &poem;
+        f.source = sourceLabel(poem);
+        f.sentence = sentenceOf(poem, line);
+        f.first = line.offsets[b->first] - line.sentenceBegin;
+        f.second = line.offsets[b->second] - line.sentenceBegin;
+        f.verdict = verdict;
+        out.push_back(std::move(f));
+    }
+    return out;
+}
+
+std::string nameLine(const std::string& family, const Found& found)
+{
+    return family + found.given + "(" + std::to_string(found.score) + "分)";
+}
+
+std::string sourceOf(const Corpus& corpus, std::string_view given)
+{
+    std::size_t position = 0;
+    const Line* line = corpus.adjacentSource(given, position);
+    if (!line)
+        return {};
+    const Poem& poem = corpus.poems()[line->poem];
+    return sourceLabel(poem) + "“" + sentenceOf(poem, *line) + "”";
+}
+
+} // namespace yav::poetry

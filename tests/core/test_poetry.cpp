@@ -1,0 +1,156 @@
+// Names from poetry on a corpus of a few lines built here: characters in order within one line,
+// never across two; the sex, element and plan filters; 不宜 names left out; the order of results.
+#include "poetry/poetry.h"
+
+#include <gtest/gtest.h>
+
+using namespace yav;
+using namespace yav::poetry;
+
+namespace {
+
+Corpus corpus()
+{
+    Corpus c;
+    c.addPoem({1, "诗经", "大雅", "思齐", "", "先秦", "思齐大任，文王之母。思媚周姜，京室之妇。"});
+    c.addPoem({2, "诗经", "郑风", "子衿", "", "先秦", "青青子衿，悠悠我心。／纵我不往，子宁不嗣音？"});
+    c.addPoem({3, "楚辞", "九歌", "湘夫人", "屈原", "先秦", "帝子降兮北渚，目眇眇兮愁予。"});
+    c.addPoem({4, "唐诗三百首", "五言绝句", "登鹳雀楼", "王之涣", "唐", "白日依山尽，黄河入海流。"});
+    c.addPoem({5, "论语", "学而", "第一章", "", "先秦", "子曰：“学而时习之，不亦说乎？”"});
+    return c;
+}
+
+std::unordered_map<std::string, NameChar> chars()
+{
+    std::unordered_map<std::string, NameChar> m;
+    auto add = [&](const char* ch, int strokes, const char* element, bool boys, bool girls) {
+        m[ch] = NameChar{strokes, element, boys, girls};
+    };
+    add("思", 9, "金", true, true);
+    add("齐", 14, "金", true, true);
+    add("文", 4, "水", true, true);
+    add("媚", 12, "水", false, true);
+    add("京", 8, "木", true, true);
+    add("子", 3, "水", true, true);
+    add("衿", 10, "木", false, true);
+    add("悠", 11, "土", true, true);
+    add("心", 4, "金", true, true);
+    add("宁", 14, "火", true, true);
+    add("帝", 9, "火", true, false);
+    add("依", 8, "土", true, true);
+    add("山", 3, "土", true, true);
+    add("学", 16, "水", true, true);
+    add("习", 11, "金", true, true);
+    return m;
+}
+
+const names::NameKnowledge& knowledge()
+{
+    static const names::NameKnowledge k = [] {
+        names::NameKnowledge k;
+        for (auto [ch, py] : {std::pair{"王", "wáng"}, {"悠", "yōu"}, {"心", "xīn"}}) {
+            names::CharFacts f;
+            f.readings = *names::parseReadings(py);
+            f.level = 1;
+            k.addChar(ch, f);
+        }
+        k.addSoundWord({"悠心", *names::parseReadings("yōu xīn"), "测试", names::Level::Avoid, ""});
+        return k;
+    }();
+    return k;
+}
+
+std::vector<std::string> givens(const std::vector<Found>& found)
+{
+    std::vector<std::string> out;
+    for (const Found& f : found)
+        out.push_back(f.given);
+    return out;
+}
+
+} // namespace
+
+TEST(Poetry, PairsWithinOneLineInOrder)
+{
+    const Corpus c = corpus();
+    // Every usable pair scores; 文 (4) with 心 (4) would pair across two poems, 齐 with 文 across
+    // two lines: neither may appear.
+    PlanScores plans;
+    for (int a = 1; a <= 24; ++a)
+        for (int b = 1; b <= 24; ++b)
+            plans[{a, b}] = 90;
+    plans[{9, 14}] = 100; // 思齐
+    Request r;
+    r.family = "王";
+    r.sex = names::Sex::Female;
+    r.top = 0;
+    const auto found = search(c, r, plans, chars(), knowledge());
+    const auto g = givens(found);
+    EXPECT_EQ(std::find(g.begin(), g.end(), "齐文"), g.end());
+    EXPECT_EQ(std::find(g.begin(), g.end(), "文心"), g.end());
+    EXPECT_EQ(std::find(g.begin(), g.end(), "齐思"), g.end()); // order within the line
+    // 悠心 is 不宜 by the check; 子衿 is open to girls.
+    EXPECT_EQ(std::find(g.begin(), g.end(), "悠心"), g.end());
+    ASSERT_GE(found.size(), 4u);
+    // Adjacent pairs first, 诗经 before 楚辞 before 唐诗, the higher score first.
+    EXPECT_EQ(g[0], "思齐");
+    EXPECT_TRUE(found[0].adjacent);
+    EXPECT_EQ(found[0].score, 100);
+    EXPECT_EQ(found[0].source, "诗经·大雅·思齐");
+    EXPECT_EQ(found[0].sentence, "思齐大任，文王之母");
+    EXPECT_EQ(found[0].sentence.substr(found[0].first, 3), "思");
+    EXPECT_EQ(found[0].sentence.substr(found[0].second, 3), "齐");
+    std::size_t firstScattered = found.size();
+    for (std::size_t i = 0; i < found.size(); ++i)
+        if (!found[i].adjacent && firstScattered == found.size())
+            firstScattered = i;
+    for (std::size_t i = firstScattered; i < found.size(); ++i)
+        EXPECT_FALSE(found[i].adjacent) << found[i].given;
+    // The quote marks of 论语 stay out of the line and of the sentence shown.
+    auto xi = std::find(g.begin(), g.end(), "学习");
+    ASSERT_NE(xi, g.end());
+    EXPECT_EQ(found[xi - g.begin()].sentence, "学而时习之，不亦说乎");
+    EXPECT_EQ(found[xi - g.begin()].source, "论语·学而");
+}
+
+TEST(Poetry, FiltersAndBooks)
+{
+    const Corpus c = corpus();
+    PlanScores plans{{{10, 8}, 95}, {{9, 14}, 100}, {{3, 10}, 98}, {{9, 3}, 90}, {{8, 3}, 88}};
+    Request r;
+    r.family = "王";
+    r.top = 0;
+    r.sex = names::Sex::Male;
+    // 衿 and 媚 are girls' characters; 帝子 (9+3) is a boys' name from 楚辞; 依山 (8+3) from 唐诗.
+    EXPECT_EQ(givens(search(c, r, plans, chars(), knowledge())), (std::vector<std::string>{"思齐", "帝子", "依山"}));
+    r.sex = names::Sex::Female;
+    EXPECT_EQ(givens(search(c, r, plans, chars(), knowledge())), (std::vector<std::string>{"思齐", "子衿", "依山"}));
+    // The user's order of books, and only those books.
+    r.books = {"唐诗", "诗经"};
+    EXPECT_EQ(givens(search(c, r, plans, chars(), knowledge())), (std::vector<std::string>{"依山", "思齐", "子衿"}));
+    // Elements: 金 only keeps 思齐.
+    r.books.clear();
+    r.elements = {true, false, false, false, false};
+    EXPECT_EQ(givens(search(c, r, plans, chars(), knowledge())), (std::vector<std::string>{"思齐"}));
+    // A name that fits no plan is left out.
+    r.elements = {};
+    plans.erase({9, 14});
+    EXPECT_EQ(givens(search(c, r, plans, chars(), knowledge())), (std::vector<std::string>{"子衿", "依山"}));
+    r.top = 1;
+    EXPECT_EQ(search(c, r, plans, chars(), knowledge()).size(), 1u);
+}
+
+TEST(Poetry, SourceLabelsAndTheCardsSource)
+{
+    const Corpus c = corpus();
+    EXPECT_EQ(sourceLabel(*c.poemById(3)), "楚辞·九歌·湘夫人");
+    EXPECT_EQ(sourceLabel(*c.poemById(4)), "唐诗·王之涣·登鹳雀楼");
+    EXPECT_EQ(sourceOf(c, "子衿"), "诗经·郑风·子衿“青青子衿，悠悠我心”");
+    EXPECT_EQ(sourceOf(c, "宁嗣"), ""); // not side by side
+    EXPECT_EQ(sourceOf(c, "子宁"), "诗经·郑风·子衿“纵我不往，子宁不嗣音”");
+    EXPECT_EQ(sourceOf(c, "衿子"), "");
+    Found f;
+    f.given = "思齐";
+    f.score = 100;
+    EXPECT_EQ(nameLine("王", f), "王思齐(100分)");
+}
