@@ -47,21 +47,10 @@ naming::NamingInput inputFrom(const cli::Args& args)
         in.minScore = args.integer("--min-score", 0);
 
     if (args.has("--elements")) {
-        const auto& words = ElementWords;
-        const std::string list = args.value("--elements");
-        for (std::size_t i = 0; i < list.size();) {
-            bool known = false;
-            for (std::size_t e = 0; e < words.size(); ++e) {
-                if (list.compare(i, words[e].size(), words[e]) == 0) {
-                    in.elements[e] = true;
-                    i += words[e].size();
-                    known = true;
-                    break;
-                }
-            }
-            if (!known)
-                throw cli::UsageError("--elements takes characters of 金木水火土");
-        }
+        const auto elements = parseElements(args.value("--elements"));
+        if (!elements)
+            throw cli::UsageError("--elements takes characters of 金木水火土");
+        in.elements = *elements;
     }
     return in;
 }

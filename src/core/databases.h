@@ -25,8 +25,8 @@ namespace yav::db {
 
 // The database files, as they are named in every data folder. Adding a file is adding its name
 // here (and its sources under refdata/).
-inline constexpr std::array<std::string_view, 5> DataFileNames = {"YavCode.dll", "dream.dll", "QorFile.dll",
-                                                                  "QorBirth.dll", "Tgcode.dll"};
+inline constexpr std::array<std::string_view, 6> DataFileNames = {"YavCode.dll", "dream.dll", "QorFile.dll",
+                                                                  "QorBirth.dll", "Tgcode.dll", "Shici.dll"};
 
 // One of DataFileNames, named by its file name; a name that is not in the list does not compile.
 class DataFile {

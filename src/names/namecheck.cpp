@@ -181,7 +181,7 @@ private:
         const std::string part = joined(m_out.characters, start, length);
         std::string text = part;
         if (part == w.word)
-            text += "即" + quoted(w.word);
+            text += " 即" + quoted(w.word);
         else if (spelling)
             text += tones ? " 读如" + quoted(w.word) : " 音近" + quoted(w.word);
         else

@@ -71,11 +71,10 @@ std::string_view shortBookName(std::string_view book)
 void Corpus::addPoem(Poem poem)
 {
     const std::size_t index = m_poems.size();
+    const std::size_t firstLine = m_lines.size();
     m_byId[poem.id] = index;
     const std::string& text = poem.text;
     std::size_t sentenceFirstLine = m_lines.size();
-    bool sentenceOpen = false; // a character of the current sentence has been seen
-    std::size_t sentenceBegin = 0;
     Line line;
     line.poem = index;
     auto closeLine = [&]() {
@@ -84,13 +83,24 @@ void Corpus::addPoem(Poem poem)
         line = Line{};
         line.poem = index;
     };
-    auto closeSentence = [&](std::size_t end) {
-        for (std::size_t l = sentenceFirstLine; l < m_lines.size(); ++l) {
-            m_lines[l].sentenceBegin = sentenceBegin;
-            m_lines[l].sentenceEnd = end;
+    // A line is shown with its partner: the lines of a sentence pair up from its start (an odd
+    // last line goes with the one before it), as a couplet is read.
+    auto closeSentence = [&]() {
+        const std::size_t n = m_lines.size() - sentenceFirstLine;
+        for (std::size_t k = 0; k < n; ++k) {
+            std::size_t a = k - k % 2;
+            std::size_t b = a + 1;
+            if (b >= n) {
+                b = k;
+                a = k > 0 && k % 2 == 0 ? k - 1 : k;
+            }
+            Line& ln = m_lines[sentenceFirstLine + k];
+            const Line& first = m_lines[sentenceFirstLine + a];
+            const Line& last = m_lines[sentenceFirstLine + b];
+            ln.sentenceBegin = first.offsets.front();
+            ln.sentenceEnd = last.offsets.back() + last.chars.back().size();
         }
         sentenceFirstLine = m_lines.size();
-        sentenceOpen = false;
     };
     for (std::size_t i = 0; i < text.size();) {
         const std::size_t n = std::min(charLength(static_cast<unsigned char>(text[i])), text.size() - i);
@@ -99,38 +109,19 @@ void Corpus::addPoem(Poem poem)
         if (mark >= 0) {
             closeLine();
             if (mark < SentenceMarks)
-                closeSentence(i);
+                closeSentence();
         } else if (isHan(ch)) {
-            if (!sentenceOpen) {
-                sentenceOpen = true;
-                sentenceBegin = i;
-            }
             line.chars.emplace_back(ch);
             line.offsets.push_back(i);
         }
         i += n;
     }
     closeLine();
-    closeSentence(text.size());
-    // Trailing quotes or brackets stay out of a sentence's text.
-    for (std::size_t l = m_lines.size(); l-- > 0 && m_lines[l].poem == index;) {
-        Line& ln = m_lines[l];
-        while (ln.sentenceEnd > ln.sentenceBegin) {
-            std::size_t start = ln.sentenceEnd - 1;
-            while (start > ln.sentenceBegin && (static_cast<unsigned char>(text[start]) & 0xC0) == 0x80)
-                --start;
-            if (isHan(std::string_view(text.data() + start, ln.sentenceEnd - start))
-                || lineMark(std::string_view(text.data() + start, ln.sentenceEnd - start)) >= 0)
-                break;
-            ln.sentenceEnd = start;
-        }
-    }
-    for (std::size_t l = sentenceFirstLine; l-- > 0;) {
-        if (m_lines[l].poem != index)
-            break;
+    closeSentence();
+    for (std::size_t l = firstLine; l < m_lines.size(); ++l) {
         const Line& ln = m_lines[l];
         for (std::size_t c = 0; c + 1 < ln.chars.size(); ++c)
-            m_adjacent[ln.chars[c] + ln.chars[c + 1]] = {l, c}; // walking back: the first one wins
+            m_adjacent.try_emplace(ln.chars[c] + ln.chars[c + 1], l, c); // the first occurrence stays
     }
     m_poems.push_back(std::move(poem));
 }

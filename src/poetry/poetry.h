@@ -35,8 +35,8 @@ struct Line {
     std::size_t poem = 0;              // index into the corpus's poems
     std::vector<std::string> chars;    // the line's characters (quotes and marks left out)
     std::vector<std::size_t> offsets;  // byte offset of each in the poem's text
-    std::size_t sentenceBegin = 0;     // byte range of the sentence around the line in the poem's
-    std::size_t sentenceEnd = 0;       // text, without its closing mark
+    std::size_t sentenceBegin = 0;     // byte range in the poem's text of the couplet the line
+    std::size_t sentenceEnd = 0;       // stands in (the line and its partner in the sentence)
 };
 
 class Corpus {
@@ -82,7 +82,7 @@ struct Found {
     bool adjacent = false;     // the two characters stand side by side in the line
     const Poem* poem = nullptr;
     std::string source;        // 诗经·大雅·思齐
-    std::string sentence;      // the sentence around the line: 思齐大任，文王之母
+    std::string sentence;      // the couplet the line stands in: 思齐大任，文王之母
     std::size_t first = 0;     // byte offsets of the two characters in `sentence`
     std::size_t second = 0;
     names::Level verdict = names::Level::None; // strongest finding of the name check

@@ -17,6 +17,7 @@ Corpus corpus()
     c.addPoem({3, "楚辞", "九歌", "湘夫人", "屈原", "先秦", "帝子降兮北渚，目眇眇兮愁予。"});
     c.addPoem({4, "唐诗三百首", "五言绝句", "登鹳雀楼", "王之涣", "唐", "白日依山尽，黄河入海流。"});
     c.addPoem({5, "论语", "学而", "第一章", "", "先秦", "子曰：“学而时习之，不亦说乎？”"});
+    c.addPoem({6, "论语", "里仁", "第十七章", "", "先秦", "子曰：“见贤思齐焉，见不贤而内自省也。”"});
     return c;
 }
 
@@ -149,6 +150,8 @@ TEST(Poetry, SourceLabelsAndTheCardsSource)
     EXPECT_EQ(sourceOf(c, "宁嗣"), ""); // not side by side
     EXPECT_EQ(sourceOf(c, "子宁"), "诗经·郑风·子衿“纵我不往，子宁不嗣音”");
     EXPECT_EQ(sourceOf(c, "衿子"), "");
+    // The first poem that holds the pair side by side, not the last.
+    EXPECT_EQ(sourceOf(c, "思齐"), "诗经·大雅·思齐“思齐大任，文王之母”");
     Found f;
     f.given = "思齐";
     f.score = 100;
