@@ -33,12 +33,18 @@ inline std::string shellQuote(const std::string& s)
     return q + "'";
 }
 
-inline CliResult runCli(const std::vector<std::string>& args)
+// Runs the tool with the arguments; `input`, when given, is its standard input.
+inline CliResult runCli(const std::vector<std::string>& args, const std::string* input = nullptr)
 {
     const auto errFile = std::filesystem::temp_directory_path() / ("yav_cli_err_" + std::to_string(::getpid()));
+    const auto inFile = std::filesystem::temp_directory_path() / ("yav_cli_in_" + std::to_string(::getpid()));
     std::string cmd = shellQuote(cliPath());
     for (const auto& a : args)
         cmd += " " + shellQuote(a);
+    if (input) {
+        std::ofstream(inFile, std::ios::binary) << *input;
+        cmd += " <" + shellQuote(inFile.string());
+    }
     cmd += " 2>" + shellQuote(errFile.string());
     CliResult r;
     FILE* p = ::popen(cmd.c_str(), "r");
@@ -55,6 +61,8 @@ inline CliResult runCli(const std::vector<std::string>& args)
     ss << in.rdbuf();
     r.err = ss.str();
     std::filesystem::remove(errFile);
+    if (input)
+        std::filesystem::remove(inFile);
     return r;
 }
 

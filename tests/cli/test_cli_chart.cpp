@@ -25,27 +25,7 @@ std::vector<std::string> linesOf(const std::string& text)
 // The tool with standard input fed from a text.
 CliResult runCliWithInput(const std::vector<std::string>& args, const std::string& input)
 {
-    const std::string file = "/tmp/yav_cli_in_" + std::to_string(::getpid());
-    if (FILE* f = std::fopen(file.c_str(), "w")) {
-        std::fputs(input.c_str(), f);
-        std::fclose(f);
-    }
-    std::vector<std::string> all = args;
-    CliResult r;
-    std::string cmd = shellQuote(cliPath());
-    for (const auto& a : all)
-        cmd += " " + shellQuote(a);
-    cmd += " <" + shellQuote(file) + " 2>/dev/null";
-    if (FILE* p = ::popen(cmd.c_str(), "r")) {
-        char buf[4096];
-        std::size_t n;
-        while ((n = std::fread(buf, 1, sizeof buf, p)) > 0)
-            r.out.append(buf, n);
-        const int raw = ::pclose(p);
-        r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    }
-    std::remove(file.c_str());
-    return r;
+    return runCli(args, &input);
 }
 
 } // namespace
