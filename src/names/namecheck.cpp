@@ -170,12 +170,13 @@ private:
     void matchWord(std::size_t start, std::size_t length, const SoundWord& w)
     {
         const Syllable* run = &m_out.syllables[start];
-        // One step weaker for a regional merger, one for each syllable on another tone: 林思 and
-        // 临死 differ in one tone, 星宇 and 性欲 in both, and are heard alike less readily.
+        // One step weaker for each syllable on another tone (林思 and 临死 differ in one tone,
+        // 星宇 and 性欲 in both, and are heard alike less readily), two for a regional merger,
+        // which only some listeners make (陈思 and 陈尸).
         const bool spelling = sameSpelling(run, w.syllables);
         const int toneSteps = toneDifferences(run, w.syllables);
         const bool tones = toneSteps == 0;
-        const Level level = weaker(w.level, (spelling ? 0 : 1) + toneSteps);
+        const Level level = weaker(w.level, (spelling ? 0 : 2) + toneSteps);
         if (level == Level::None)
             return;
         const std::string part = joined(m_out.characters, start, length);

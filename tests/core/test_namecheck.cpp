@@ -1,6 +1,10 @@
 // The name check on a small knowledge built here: homophones (tones, toneless, regional
 // mergers, across the family boundary), surname readings, tones, characters, namesakes.
+#include "names/loadknowledge.h"
 #include "names/namecheck.h"
+#include "support/testenv.h"
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -80,8 +84,8 @@ TEST(NameCheck, FindingsAndVerdicts)
         // Same tones across the family boundary; toneless; a merger; a merger without the tones.
         {"吴", "知宸", Sex::Unknown, "不宜", {"不宜：谐音：吴知 读如“无知”"}},
         {"武", "知", Sex::Unknown, "慎用", {"慎用：谐音：武知 音近“无知”"}},
-        {"吴", "资", Sex::Unknown, "慎用", {"慎用：谐音：吴资 在不少方言里读如“无知”"}},
-        {"武", "资", Sex::Unknown, "宜", {"提示：谐音：武资 在不少方言里音近“无知”"}},
+        {"吴", "资", Sex::Unknown, "宜", {"提示：谐音：吴资 在不少方言里读如“无知”"}},
+        {"武", "资", Sex::Unknown, "宜", {}},
         // Both tones off: two steps weaker.
         {"武", "枝", Sex::Unknown, "慎用", {"慎用：谐音：武枝 音近“无知”"}},
         {"武", "纸", Sex::Unknown, "宜", {"提示：谐音：武纸 音近“无知”"}},
@@ -155,4 +159,56 @@ TEST(Syllables, ReadAndWriteBack)
     EXPECT_EQ(merged("nin"), merged("ling"));
     EXPECT_EQ(merged("chuang"), merged("cuan"));
     EXPECT_NE(merged("tong"), merged("ton"));
+}
+
+// The shipped lists against names parents give and names the naming run once offered: the good
+// ones draw no 不宜, the embarrassing ones draw theirs.
+TEST(NameCheck, ShippedListsOnRealNames)
+{
+    const auto loaded = loadNameKnowledge(yav::db::Databases(yav::test::dataDir()));
+    ASSERT_TRUE(loaded) << loaded.reason().text();
+    const NameKnowledge& k = *loaded;
+    EXPECT_GE(k.soundWordCount(), 1500u);
+    EXPECT_GE(k.namesakeCount(), 800u);
+    struct Row {
+        const char* family;
+        const char* given;
+        Sex sex;
+        const char* verdict;
+        const char* finding; // a finding that must be among the name's; empty: none needed
+    };
+    const std::vector<Row> embarrassing = {
+        {"吴", "知宸", Sex::Male, "不宜", "不宜：谐音：吴知 读如“无知”"},
+        {"周", "庄奋", Sex::Male, "不宜", "不宜：谐音：庄奋 读如“装粪”"},
+        {"陈", "致奋", Sex::Male, "不宜", "谐音：致奋 读如“治粪”"},
+        {"王", "亭灵", Sex::Female, "不宜", "谐音：亭灵 读如“停灵”"},
+        {"陈", "思心", Sex::Female, "不宜", "不宜：谐音：思心 读如“私心”"},
+        {"李", "欣穗", Sex::Female, "不宜", "不宜：谐音：欣穗 读如“心碎”"},
+        {"吴", "雨默", Sex::Female, "不宜", "谐音：吴雨 读如“无语”"},
+        {"王", "怡乃", Sex::Female, "不宜", "谐音：怡乃 读如“姨奶”"},
+        {"刘", "珉硕", Sex::Male, "不宜", "谐音：刘珉 读如“流民”"},
+        {"陈", "沫羽", Sex::Female, "不宜", "不宜：谐音：陈沫 读如“沉没”"},
+        {"欧阳", "龙阳", Sex::Male, "不宜", "谐音：龙阳 即“龙阳”"},
+        {"赵", "高麟", Sex::Male, "慎用", "慎用：同名：开头就是“赵高”"},
+        {"赵", "薇茗", Sex::Female, "宜", "提示：同名：开头就是“赵薇”"},
+        {"杨", "超越", Sex::Male, "宜", "且是女性名人的名字"},
+    };
+    for (const Row& r : embarrassing) {
+        const NameCheck c = checkName(k, r.family, r.given, r.sex);
+        EXPECT_EQ(verdictWord(c.strongest()), r.verdict) << r.family << r.given;
+        const auto all = lines(c);
+        EXPECT_TRUE(!*r.finding || std::any_of(all.begin(), all.end(), [&](const std::string& l) {
+            return l.find(r.finding) != std::string::npos;
+        })) << r.family << r.given;
+    }
+    const std::vector<std::pair<const char*, const char*>> good = {
+        {"王", "子涵"}, {"李", "欣怡"}, {"张", "浩然"}, {"刘", "梓萱"}, {"陈", "思远"}, {"杨", "雨桐"}, {"赵", "一诺"},
+        {"黄", "子轩"}, {"周", "梦琪"}, {"吴", "俊杰"}, {"徐", "佳怡"}, {"孙", "浩宇"}, {"马", "思彤"}, {"朱", "梓涵"},
+        {"胡", "宇航"}, {"郭", "子墨"}, {"何", "雨欣"}, {"林", "子豪"}, {"高", "欣妍"}, {"罗", "一鸣"}, {"王", "梦萱"},
+        {"赵", "浩辰"}, {"李", "知宸"}, {"黄", "诗宁"}, {"赵", "若涵"}, {"王", "彦翔"}, {"郑", "雅琪"}, {"谢", "语嫣"},
+        {"宋", "嘉怡"}, {"唐", "思琪"}, {"许", "文博"}, {"韩", "梓睿"}, {"冯", "晨曦"}, {"邓", "安琪"}, {"曹", "宇轩"},
+        {"彭", "思涵"}, {"曾", "一凡"}, {"肖", "雨涵"}, {"田", "博文"}, {"董", "晓晴"}, {"潘", "俊熙"}, {"蒋", "欣然"},
+    };
+    for (const auto& [family, given] : good)
+        EXPECT_NE(checkName(k, family, given).strongest(), Level::Avoid) << family << given << "\n" << lines(checkName(k, family, given)).front();
 }
