@@ -4,3 +4,5 @@ yav_add_test(NAME names_check SOURCES core/test_namecheck.cpp)
 yav_add_test(NAME poetry_search SOURCES core/test_poetry.cpp)
 # yavname-cli explain and poetry on the fixture databases.
 yav_add_test(NAME cli_explain SOURCES cli/test_cli_explain.cpp CLI)
+# The shortlist's order and variety.
+yav_add_test(NAME names_shortlist SOURCES core/test_shortlist.cpp)

@@ -22,13 +22,6 @@ constexpr std::string_view NoFirstCell = "             "; // a label and a missi
 
 using Lines = std::vector<std::string>;
 
-std::string firstInputMessage(const ChartInput& in)
-{
-    if (gbk::trim(in.family).empty())
-        return "姓不能为空!";
-    return missingBirthField(in.year, in.month, in.day, in.hour);
-}
-
 // The clock hour of an hour item ("子 23" -> "23"): two bytes from the fourth on.
 std::string hourTextOf(const std::string& item)
 {
@@ -216,10 +209,22 @@ std::string AgeLabel(int year, int birthYear)
     return n > 9 ? std::to_string(n) + "岁" : "0" + std::to_string(n) + "岁";
 }
 
-Outcome<ChartReport> BuildChartReport(const db::Databases& databases, const ChartInput& in, int currentYear)
+namespace {
+
+// The birth moment read and the chart computed, as every section needs them; or why not. The
+// family name is the report's business, not the chart's.
+struct Prepared {
+    DayNumber solar;
+    std::string hourText;
+    int hour;
+    BirthChart chart;
+    std::string elements;
+};
+
+Outcome<Prepared> prepareChart(const db::Databases& databases, const ChartInput& in)
 {
-    if (std::string message = firstInputMessage(in); !message.empty())
-        return refused(std::move(message));
+    if (std::string missing = missingBirthField(in.year, in.month, in.day, in.hour); !missing.empty())
+        return refused(std::move(missing));
     std::string message;
     const std::optional<DayNumber> solar = birthSolarDay(in.calendar, in.year, in.month, in.day, message);
     if (!solar)
@@ -242,8 +247,41 @@ Outcome<ChartReport> BuildChartReport(const db::Databases& databases, const Char
     if (!chart) // not reached: the date was checked above
         return refused(std::string(ChartDateMessage));
     std::string elements = elementLine(databases, *chart);
-    const Context x{databases, in,    *solar,      ymd, SolarToLunar(*solar), hourText, *hour, currentYear,
-                    std::move(*chart), std::move(elements)};
+    return Prepared{*solar, hourText, *hour, std::move(*chart), std::move(elements)};
+}
+
+} // namespace
+
+Outcome<Favour> FavourableElements(const db::Databases& databases, const ChartInput& in)
+{
+    auto prepared = prepareChart(databases, in);
+    if (!prepared)
+        return prepared.reason();
+    const ElementCount count = CountElements(prepared->elements);
+    Favour f;
+    f.elements = count.favourable;
+    f.counts = count.counts;
+    return f;
+}
+
+std::string FavourReason(const Favour& favour)
+{
+    int lowest = 8;
+    for (int n : favour.counts)
+        lowest = std::min(lowest, n);
+    return lowest == 0 ? "八字缺" + favour.elements : "八字" + favour.elements + "最弱";
+}
+
+Outcome<ChartReport> BuildChartReport(const db::Databases& databases, const ChartInput& in, int currentYear)
+{
+    if (gbk::trim(in.family).empty())
+        return refused("姓不能为空!");
+    auto prepared = prepareChart(databases, in);
+    if (!prepared)
+        return prepared.reason();
+    const Ymd ymd = toYmd(prepared->solar);
+    const Context x{databases,   in,          prepared->solar, ymd, SolarToLunar(prepared->solar), prepared->hourText,
+                    prepared->hour, currentYear, std::move(prepared->chart), std::move(prepared->elements)};
 
     ChartReport r;
     r.lunarBirthYear = std::to_string(x.lunar.year);

@@ -6,6 +6,7 @@
 #include "core/databases.h"
 #include "core/outcome.h"
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,6 +45,16 @@ std::string YearPillarOf(int year);
 // The age in the lunar year `year` of someone born in the lunar year `birthYear`: 00岁 .. 09岁,
 // then 10岁 and on.
 std::string AgeLabel(int year, int birthYear);
+
+// The favourable elements of the chart (the report's 喜用神: the elements of the lowest count,
+// in the order 金 木 水 火 土, as 木火) and the count of each; the family name is not read.
+struct Favour {
+    std::string elements;
+    std::array<int, 5> counts{};
+};
+Outcome<Favour> FavourableElements(const db::Databases& databases, const ChartInput& in);
+// Why these elements, for a status line: 八字缺木火, or 八字木火最弱 when none is missing.
+std::string FavourReason(const Favour& favour);
 
 // The whole report, with the age counted against currentYear; or the reason there is none: a
 // refused input (Refused, with the window's message), the chart's tables that cannot be read,

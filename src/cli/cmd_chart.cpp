@@ -18,13 +18,10 @@ namespace {
 
 using namespace yav;
 
-int cmdChart(const cli::Args& args, cli::Context& ctx)
+// The birth options of chart and favour, as the main window's birth inputs.
+ChartInput birthInput(const cli::Args& args)
 {
-    std::ostream& out = ctx.out;
-    if (args.positional.size() != 1)
-        throw cli::UsageError("give the family name");
     ChartInput in;
-    in.family = args.positional[0];
     in.sex = cli::sexOption(args);
     in.calendar = cli::calendarOption(args);
     in.year = args.value("--year");
@@ -36,11 +33,32 @@ int cmdChart(const cli::Args& args, cli::Context& ctx)
     if (const std::optional<int> hour = wholeInt(in.hour); hour && *hour >= 0 && *hour <= 23)
         in.hour = std::string(HourItems[static_cast<std::size_t>(*hour)]);
     in.minute = args.value("--minute", "00");
+    return in;
+}
+
+int cmdChart(const cli::Args& args, cli::Context& ctx)
+{
+    std::ostream& out = ctx.out;
+    if (args.positional.size() != 1)
+        throw cli::UsageError("give the family name");
+    ChartInput in = birthInput(args);
+    in.family = args.positional[0];
 
     cli::require(ctx, ChartTables);
     cli::require(ctx, BoneTables);
     for (const auto& line : cli::valueOf(BuildChartReport(ctx.databases, in)).lines)
         out << line << '\n';
+    return 0;
+}
+
+// The chart's favourable elements, as the report's 喜用神 line names them (木火), so that
+// `names 王 --elements "$(yavname-cli favour …)"` runs on them.
+int cmdFavour(const cli::Args& args, cli::Context& ctx)
+{
+    if (!args.positional.empty())
+        throw cli::UsageError("favour takes the birth options only");
+    cli::require(ctx, ChartTables);
+    ctx.out << cli::valueOf(FavourableElements(ctx.databases, birthInput(args))).elements << '\n';
     return 0;
 }
 
@@ -152,6 +170,12 @@ const cli::Registrar chartCommand{
      {"--sex", "--calendar", "--year", "--month", "--day", "--hour", "--minute"},
      {},
      &cmdChart}};
+const cli::Registrar favourCommand{
+    {"favour",
+     "favour --sex 男|女 --calendar solar|lunar --year Y --month M --day D --hour H [--minute MM]   (the 喜用神 elements)",
+     {"--sex", "--calendar", "--year", "--month", "--day", "--hour", "--minute"},
+     {},
+     &cmdFavour}};
 const cli::Registrar pillarsCommand{{"pillars",
                                      "pillars DATE HOUR SEX | pillars -   (DATE yyyy-mm-dd; - reads such lines)",
                                      {},

@@ -3,6 +3,8 @@
 
 #include "core/elements.h"
 #include "core/gbk.h"
+#include "names/loadknowledge.h"
+#include "names/shortlist.h"
 #include "naming/lookups.h"
 #include "naming/namerun.h"
 #include "naming/plans.h"
@@ -87,9 +89,14 @@ int cmdNames(const cli::Args& args, cli::Context& ctx)
     std::ostream& out = ctx.out;
     naming::NamingInput in = inputFrom(args);
     const std::string output = args.value("--output", "lines");
-    if (output != "lines" && output != "full" && output != "high")
-        throw cli::UsageError("--output is lines, full or high");
+    if (output != "lines" && output != "full" && output != "high" && output != "ranked")
+        throw cli::UsageError("--output is lines, full, high or ranked");
     const int bar = args.integer("--high-score", naming::HighScoreBarDefault);
+    if (args.has("--top") && output != "ranked")
+        throw cli::UsageError("--top goes with --output ranked");
+    const int top = args.integer("--top", 100);
+    if (top < 1)
+        throw cli::UsageError("--top takes a whole number from 1");
 
     db::Connection& code = *cli::require(ctx, CharacterTables);
     const auto plans = planList(code, in);
@@ -111,9 +118,14 @@ int cmdNames(const cli::Args& args, cli::Context& ctx)
                 out << *row << '\n';
         };
         std::size_t made = 0;
+        std::vector<std::string> all; // the shortlist ranks the whole run
         naming::makeNames(code, in, std::stop_token(), [&](std::vector<std::string>&& lines) {
             made += lines.size();
             for (const auto& line : lines) {
+                if (output == "ranked") {
+                    all.push_back(line);
+                    continue;
+                }
                 if (output == "lines") {
                     out << line << '\n';
                     continue;
@@ -128,6 +140,13 @@ int cmdNames(const cli::Args& args, cli::Context& ctx)
         // An empty high-score list is an answer (no name reached the bar); no name at all is not.
         if (made == 0)
             throw cli::Failure("no name for the family name " + in.family + " with these conditions");
+        if (output == "ranked") {
+            const auto knowledge = cli::valueOf(names::loadNameKnowledge(ctx.databases));
+            const auto reviewed = cli::valueOf(names::loadReviewedNames(ctx.databases));
+            const names::Sex sex = in.male ? names::Sex::Male : names::Sex::Female;
+            for (const auto& name : names::shortlist(knowledge, reviewed, in.family, sex, all, static_cast<std::size_t>(top)))
+                out << names::rankedRow(name) << '\n';
+        }
     } catch (const naming::PlanError& e) {
         throw cli::Failure(e.what());
     } catch (const db::Error& e) {
@@ -145,8 +164,8 @@ const cli::Registrar plansCommand{
 const cli::Registrar namesCommand{
     {"names",
      "names FAMILY [--sex 男|女] [--single] [--plan PLANTEXT] [--elements 金木水火土] [--fixed CHAR --position 2|3] "
-     "[--min-score N] [--high-score N] [--output lines|full|high] [--sql]",
-     {"--sex", "--plan", "--elements", "--fixed", "--position", "--min-score", "--high-score", "--output"},
+     "[--min-score N] [--high-score N] [--output lines|full|high|ranked [--top N]] [--sql]",
+     {"--sex", "--plan", "--elements", "--fixed", "--position", "--min-score", "--high-score", "--output", "--top"},
      {"--single", "--sql"},
      &cmdNames}};
 

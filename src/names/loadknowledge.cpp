@@ -94,4 +94,24 @@ Outcome<NameKnowledge> loadNameKnowledge(const db::Databases& databases)
         "读取名字检查的数据时出错");
 }
 
+Outcome<ReviewedNames> loadReviewedNames(const db::Databases& databases)
+{
+    return catchDatabase(
+        [&]() -> Outcome<ReviewedNames> {
+            ReviewedNames out;
+            db::Connection& code = *databases.require(ReviewedTables);
+            db::Statement st(code, "select mz, xb, dj, yi from mingzi");
+            while (st.step()) {
+                const std::string grade = textOf(st, 2);
+                const auto sex = sexFromWord(textOf(st, 1));
+                if ((grade != "A" && grade != "B") || !sex || *sex == Sex::Unknown)
+                    return Reason{ReasonKind::Damaged, "读取名字检查的数据时出错",
+                                  "YavCode.dll：mingzi 表中 " + textOf(st, 0) + " 的性别或等级无法识别"};
+                out.add(textOf(st, 0), *sex, Reviewed{grade[0], textOf(st, 3)});
+            }
+            return out;
+        },
+        "读取名字检查的数据时出错");
+}
+
 } // namespace yav::names

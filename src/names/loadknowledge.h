@@ -4,6 +4,7 @@
 #include "core/databases.h"
 #include "core/outcome.h"
 #include "names/knowledge.h"
+#include "names/shortlist.h"
 
 namespace yav::names {
 
@@ -17,5 +18,11 @@ inline constexpr db::Tables KnowledgeTables{"YavCode.dll", KnowledgeColumns};
 // or level cannot be read (named with its table and value), so that a damaged file shows instead
 // of a check that quietly finds nothing.
 Outcome<NameKnowledge> loadNameKnowledge(const db::Databases& databases);
+
+inline constexpr db::TableColumns ReviewedColumns[] = {{"mingzi", "mz xb dj yi"}};
+inline constexpr db::Tables ReviewedTables{"YavCode.dll", ReviewedColumns};
+
+// The reviewed given names of table mingzi.
+Outcome<ReviewedNames> loadReviewedNames(const db::Databases& databases);
 
 } // namespace yav::names

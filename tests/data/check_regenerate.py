@@ -10,7 +10,8 @@ import tempfile
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 OUTPUTS = ("YavCode/word.sql", "YavCode/word.tsv", "YavCode/zh.sql", "YavCode/zh.tsv",
            "QorFile/sancai.sql", "QorFile/sancai.tsv", "sources/score_samples.tsv",
-           "YavCode/hanzi.sql", "YavCode/hanzi.tsv", "YavCode/xingyin.sql", "YavCode/xingyin.tsv")
+           "YavCode/hanzi.sql", "YavCode/hanzi.tsv", "YavCode/xingyin.sql", "YavCode/xingyin.tsv",
+           "YavCode/mingzi.sql", "YavCode/mingzi.tsv")
 
 
 def run(*args):
@@ -23,6 +24,7 @@ def main():
         run("tools/gen_chardata.py", "--out", tmp)
         run("tools/gen_zh.py", "--out", tmp)
         run("tools/gen_hanzi.py", "--out", tmp)
+        run("tools/gen_mingzi.py", "--out", tmp)
         pinyin = os.path.join(tmp, "pinyin_data.inc")
         run("tools/gen_pinyin.py", "--out", pinyin)
         pairs = [(os.path.join(tmp, p), os.path.join(ROOT, "refdata", p)) for p in OUTPUTS]
