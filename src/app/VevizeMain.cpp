@@ -23,6 +23,7 @@
 #include "core/gbk.h"
 #include "core/numbers.h"
 #include "gui/fonts.h"
+#include "gui/links.h"
 #include "gui/messages.h"
 #include "gui/printtext.h"
 #include "gui/qtext.h"
@@ -39,9 +40,9 @@
 #include <QLineEdit>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QFile>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMenuBar>
 #include <QPrinter>
 #include <QScreen>
@@ -76,10 +77,6 @@ const char* const IntroText =
     "三才五格配置和喜用神五行等方法编制的取名工具。您只需输入姓氏、性别和出生时间，选择喜用的五行，"
     "点击“开始取名”，软件便会列出大量评分较高的名字供您挑选；双击左边列表中的名字，"
     "即可查看该名字的详细分析。";
-
-// The introduction is broken a little short of a row of names (six columns of 16 bytes), so
-// that it fits the list's width whatever the face.
-constexpr std::size_t IntroLineBytes = 90;
 
 // Toolbar, in its order. Buttons whose windows are not part of this build yet carry no action.
 } // namespace
@@ -126,7 +123,8 @@ const std::vector<DIzoDuzede::Menu>& DIzoDuzede::menus()
     static const std::vector<Menu> m = {
         {"F1", "系统(&F)",
          {R{"N1", "新建起名", &DIzoDuzede::N1Click}, R{"N2", "保存起名", &DIzoDuzede::N2Click}, R{"N3", "-"},
-          R{"N4", "打印设置", &DIzoDuzede::N4Click}, R{"N5", "打印", &DIzoDuzede::N5Click}, R{"N7", "-"},
+          R{"N4", "打印设置", &DIzoDuzede::N4Click}, R{"N5", "打印", &DIzoDuzede::N5Click},
+          R{"NExportPdf", "导出PDF", &DIzoDuzede::NExportPdfClick}, R{"N7", "-"},
           R{"N6", "关闭软件", &DIzoDuzede::ShutDownApp}}},
         {"N23", "本日吉日(&H)", {R{"N24", "本日吉日", &DIzoDuzede::N24Click}, R{"N25", "吉日分类查询", &DIzoDuzede::N25Click}}},
         {"N26", "周公解梦(&J)", {R{"N27", "周公解析", &DIzoDuzede::N27Click}, R{"N28", "解梦全书", &DIzoDuzede::N28Click}}},
@@ -165,13 +163,12 @@ namespace {
 bool isWholeNumber(const QString& text) { return wholeNumber(us(text)).has_value(); }
 
 // The plan list and the run are computed from the strokes of the family name and of the fixed
-// character (when it takes part): a character without a stroke count is refused with a message
-// that names it, rather than counted as 0. Database errors are thrown.
-bool namesHaveStrokes(db::Connection& code, const naming::NamingInput& in)
+// character (when it takes part): a family name of more than two characters, or a character
+// without a stroke count, is refused with a message rather than named from wrong counts.
+// Database errors are thrown.
+bool inputsCanBeNamed(db::Connection& code, const naming::NamingInput& in)
 {
-    std::string message = checkNameStrokes(code, "姓氏", in.family);
-    if (message.empty() && in.fixedOn && !in.singleName)
-        message = checkNameStrokes(code, "固定字", in.fixedChar);
+    const std::string message = naming::inputRefusal(code, in);
     if (message.empty())
         return true;
     ShowInfo(qs(message));
@@ -188,20 +185,22 @@ DIzoDuzede::DIzoDuzede(db::Databases databases, EndProcess endProcess, QWidget* 
 {
     initResources();
     m_ui->setupUi(this);
-    setFont(fonts::song(12));
+    // One face for labels, inputs and lists; only the full list keeps the monospaced one, whose
+    // columns must line up.
+    setFont(fonts::sans(12));
     resize(800, 600);
 
     // The high-score bar's default is the result list's own.
     m_ui->Sorcss->setText(QString::number(naming::HighScoreBarDefault));
     m_ui->Gudingzi->setValidator(new GbkLengthValidator(2, m_ui->Gudingzi));
-    m_ui->ListBox1->setFont(fonts::song(12, true));
+    m_ui->ListBox1->setFont(fonts::sans(12, true));
     m_ui->ListBox1->setStyleSheet(QStringLiteral("QListWidget { color: red; } QListWidget::item { height: 15px; }"));
     // Rows of one fixed height: the list lays out thousands of names without measuring each.
     m_ui->ListBox1->setUniformItemSizes(true);
     m_ui->MemoSuccess->setFont(fonts::mono(12));
     // Runs append thousands of rows; a read-only list needs no undo history.
     m_ui->MemoSuccess->setUndoRedoEnabled(false);
-    m_ui->MemoSuccess->setPlainText(joinLines(gbk::wrap(IntroText, IntroLineBytes)));
+    showIntro();
 
     keepDefaults();
     buildToolbar();
@@ -248,6 +247,8 @@ void DIzoDuzede::keepDefaults()
 
 void DIzoDuzede::N1Click()
 {
+    if (keepNamesShown())
+        return;
     // A new naming starts from nothing: the run is stopped, the inputs are as first shown and the
     // lists as before any run.
     stopRun();
@@ -257,7 +258,28 @@ void DIzoDuzede::N1Click()
     m_ui->ListBox1->clear();
     m_pendingHigh.clear();
     m_rows.reset();
-    m_ui->MemoSuccess->setPlainText(joinLines(gbk::wrap(IntroText, IntroLineBytes)));
+    m_runStatus->clear();
+    m_runStatus->setToolTip(QString());
+    m_planInput.reset();
+    showIntro();
+}
+
+void DIzoDuzede::showIntro()
+{
+    // The introduction is paragraphs, broken at the box's width whatever its size; the names that
+    // replace it stand in rows of columns and are never broken.
+    m_ui->MemoSuccess->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    m_ui->MemoSuccess->setPlainText(QString::fromUtf8(IntroText));
+}
+
+bool DIzoDuzede::keepNamesShown()
+{
+    const std::size_t names = m_rows.tally().names;
+    if (names == 0)
+        return false;
+    return !AskYesNo(QStringLiteral("新建起名会清空现在列出的%1个名字，并把各项输入恢复为初始值。\n确定要新建吗？")
+                         .arg(names),
+                     this);
 }
 
 DIzoDuzede::~DIzoDuzede()
@@ -335,6 +357,10 @@ void DIzoDuzede::buildStatusBar()
     pal.setColor(QPalette::WindowText, QColor(0, 0, 128));
     marquee->setPalette(pal);
     bar->addWidget(marquee, 1);
+    // How the last run ended (and, when the high-score list stayed empty, why).
+    m_runStatus = new QLabel(bar);
+    m_runStatus->setObjectName(QStringLiteral("RunStatus"));
+    bar->addPermanentWidget(m_runStatus);
 }
 
 void DIzoDuzede::wireHandlers()
@@ -409,7 +435,7 @@ void DIzoDuzede::refill()
     if (!checkGbkText(family, QStringLiteral("姓氏")) || !checkGbkText(m_ui->Gudingzi->text(), QStringLiteral("固定字")))
         return;
     try {
-        if (!namesHaveStrokes(*m_databases.require(CharacterTables), namingInput()))
+        if (!inputsCanBeNamed(*m_databases.require(CharacterTables), namingInput()))
             return;
         FillCodeList(us(family));
     } catch (const db::Error& e) {
@@ -424,6 +450,7 @@ void DIzoDuzede::FillCodeList(const std::string& family)
     input.family = family;
     // Everything is read before the list changes, so a failure leaves the old entries.
     const naming::PlanList list = naming::fillCodeList(*m_databases.connection("YavCode.dll"), input);
+    m_planInput = input;
     NameForm = list.nameForm;
     m_ui->CBCode->clear();
     for (const auto& entry : list.entries)
@@ -503,13 +530,22 @@ void DIzoDuzede::RzBitBtn1Click()
         return;
     }
     try {
-        if (!namesHaveStrokes(*m_databases.require(CharacterTables), input))
+        if (!inputsCanBeNamed(*m_databases.require(CharacterTables), input))
             return;
+        // The plan list follows the inputs when the user leaves one; a start from the toolbar or
+        // with Enter leaves none, and the run would read plans made for other inputs (or none).
+        if (!m_planInput || !naming::sameForPlans(*m_planInput, input)) {
+            FillCodeList(input.family);
+            input = namingInput();
+        }
     } catch (const db::Error& e) {
         showReason(reasonOf(e), this);
         return;
     }
     m_ui->MemoSuccess->clear();
+    m_ui->MemoSuccess->setLineWrapMode(QPlainTextEdit::NoWrap);
+    m_runStatus->setText(QStringLiteral("正在取名……"));
+    m_runStatus->setToolTip(QString());
     m_ui->ListBox1->clear();
     m_pendingHigh.clear();
     m_rows.reset();
@@ -591,8 +627,21 @@ void DIzoDuzede::runEnded()
     // The last, shorter row belongs to the list as well.
     if (auto row = m_rows.finish())
         appendFullRows({qs(*row)});
-    if (!*end)
+    if (!*end) {
+        m_runStatus->setText(QStringLiteral("取名失败"));
         showReason(end->reason(), this);
+        return;
+    }
+    const bool autoPick = m_ui->CBInitFee->isChecked();
+    const naming::Tally& tally = m_rows.tally();
+    m_runStatus->setText(qs(naming::runEndStatus(tally, autoPick, us(m_ui->Sorcss->text()), (*end)->stopped)));
+    // The status line is short; its tip says what to do about an empty list.
+    QString tip;
+    if (tally.names == 0)
+        tip = QStringLiteral("可以少选几项五行、不用固定字，或降低“只起”的分数后再取名。");
+    else if (tally.high == 0)
+        tip = QStringLiteral("高分列表只列出达到“自动挑选”分数的名字；降低分数或勾选“自动挑选”后重新取名即可。");
+    m_runStatus->setToolTip(tip);
 }
 
 void DIzoDuzede::appendFullRows(const QStringList& rows)
@@ -613,13 +662,16 @@ void DIzoDuzede::appendFullRows(const QStringList& rows)
 void DIzoDuzede::Button4Click()
 {
     flushHighNames();
+    if (m_ui->ListBox1->count() == 0) {
+        // Nothing is copied, and the clipboard keeps what it had.
+        ShowInfo(QStringLiteral("高分列表中还没有名字，没有可复制的内容。"));
+        return;
+    }
     QString text;
     for (int i = 0; i < m_ui->ListBox1->count(); ++i)
         text += m_ui->ListBox1->item(i)->text() + QLatin1Char('\n');
     m_ui->MemoSave->setPlainText(text);
-    // An empty list copies nothing, and the clipboard keeps what it had.
-    if (!text.isEmpty())
-        QGuiApplication::clipboard()->setText(text);
+    QGuiApplication::clipboard()->setText(text);
     ShowInfo(QStringLiteral("复制成功！"));
 }
 
@@ -648,21 +700,36 @@ void DIzoDuzede::N5Click()
     printText(*m_printer, m_ui->MemoSuccess->toPlainText());
 }
 
+void DIzoDuzede::NExportPdfClick()
+{
+    exportPdf(this, m_printer, m_pdfName, m_ui->Xing->text().trimmed(), m_ui->MemoSuccess->toPlainText());
+}
+
 // --- buttons and menu items -----------------------------------------------------------------
 
 void DIzoDuzede::RzBitBtn3Click() { ShutDownApp(); }
 
 void DIzoDuzede::RzToolButton12Click() { ShutDownApp(); }
 
-void DIzoDuzede::N45Click() { QDesktopServices::openUrl(QUrl(QStringLiteral("mailto:") + QLatin1String(support::MailAddress))); }
+void DIzoDuzede::N45Click()
+{
+    const QString mail = QLatin1String(support::MailAddress);
+    openAddress(QUrl(QStringLiteral("mailto:") + mail),
+                QStringLiteral("没有找到可以写邮件的程序。\n请用您常用的邮箱把邮件发到：") + mail);
+}
 
 void DIzoDuzede::QQ2Click()
 {
-    QDesktopServices::openUrl(QUrl(QLatin1String(support::ChatHost) + QStringLiteral("msgrd?V=1&Uin=")
-                                   + QLatin1String(support::Account) + QStringLiteral("&Site=????&Menu=yes")));
+    openAddress(QUrl(QLatin1String(support::ChatHost) + QStringLiteral("msgrd?V=1&Uin=") + QLatin1String(support::Account)
+                     + QStringLiteral("&Site=????&Menu=yes")),
+                QStringLiteral("没有找到可以打开对话页面的浏览器。\n请在QQ中添加：") + QLatin1String(support::Account));
 }
 
-void DIzoDuzede::N46Click() { QDesktopServices::openUrl(QUrl(QLatin1String(support::HomePage))); }
+void DIzoDuzede::N46Click()
+{
+    const QString home = QLatin1String(support::HomePage);
+    openAddress(QUrl(home), QStringLiteral("没有找到可以打开网页的浏览器。\n软件主页的地址是：") + home);
+}
 
 void DIzoDuzede::N47Click()
 {

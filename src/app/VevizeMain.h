@@ -2,6 +2,7 @@
 // The main window: naming inputs, the two result lists, toolbar, menu and status bar. It holds the
 // program's database files (handed on to every window it opens) and the naming run.
 #include "core/databases.h"
+#include "naming/plans.h"
 #include "naming/resultlist.h"
 
 #include <QMainWindow>
@@ -9,15 +10,16 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace Ui {
 class DIzoDuzede;
 }
+class QLabel;
 class QPrinter;
 namespace yav::naming {
-struct NamingInput;
 class NamingRun;
 } // namespace yav::naming
 
@@ -80,6 +82,9 @@ private:
     void wireHandlers();
     void keepDefaults();
     void N1Click();
+    void showIntro();
+    // Asks before a list of names is thrown away; true when the user keeps it.
+    bool keepNamesShown();
 
     void refill();
     void FillCodeList(const std::string& family);
@@ -105,6 +110,7 @@ private:
     void N2Click();
     void N4Click();
     void N5Click();
+    void NExportPdfClick();
 
     void RzBitBtn3Click();
     void RzToolButton12Click();
@@ -140,6 +146,7 @@ private:
     bool m_centred = false;
 
     int NameForm = 12;
+    std::optional<yav::naming::NamingInput> m_planInput; // the inputs the plan list CBCode was made from
     std::unique_ptr<yav::naming::NamingRun> m_run; // the latest run, kept until the next start
     quint64 m_runId = 0;                           // names of earlier runs still on their way are dropped
     yav::naming::ResultList m_rows;      // RowText and RowCount of the full list
@@ -148,5 +155,7 @@ private:
     static constexpr std::size_t NamesPerTake = 4000;
     std::vector<std::function<void()>> m_defaults; // puts each input back as first shown
     QString m_saveName;                  // what the save dialog held after the last save
+    QString m_pdfName;                   // the file of the last PDF export
+    QLabel* m_runStatus = nullptr;       // RunStatus in the status bar
     std::unique_ptr<QPrinter> m_printer; // print settings of the full list
 };

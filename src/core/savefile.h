@@ -14,6 +14,12 @@ std::string proposedName(std::string_view defaultName, std::string_view previous
 // 王家.txt is written as 王家.txt.txt.
 std::string writtenName(std::string_view chosen);
 
+// The PDF export's file names: the proposal is the default name with ".pdf" (nothing when it is
+// empty or holds a character a file name cannot have); a chosen name gets ".pdf" unless it
+// already ends so, in any case.
+std::string proposedPdfName(std::string_view defaultName);
+std::string pdfName(std::string_view chosen);
+
 // Writes the text as GBK lines with CR LF. Returns an empty text on success, else the reason.
 std::string writeText(const std::string& path, std::string_view utf8Text);
 

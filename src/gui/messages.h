@@ -12,6 +12,8 @@ class QWidget;
 void ShowInfo(const QString& text);
 // The error box that database failures end in; the caption is the application's title.
 void ShowError(const QString& text, QWidget* parent = nullptr);
+// A modal question with 是 and 否 (否 the default, so a stray Enter loses nothing); true for 是.
+bool AskYesNo(const QString& text, QWidget* parent = nullptr);
 
 namespace yav {
 // The one way a window tells the user why the core gave no result: a refused input or a value
@@ -22,7 +24,9 @@ void showReason(const Reason& reason, QWidget* parent = nullptr);
 
 namespace yav::messages {
 void setRecording(bool on);
-// Texts shown while recording, oldest first; each entry starts with "info: " or "error: ".
+// Texts shown while recording, oldest first; each entry starts with "info: ", "error: " or "ask: ".
 QStringList taken();
 void clearTaken();
+// What AskYesNo answers while recording (its text is taken as "ask: "); 是 unless told.
+void setNextAnswer(bool yes);
 } // namespace yav::messages

@@ -1,15 +1,18 @@
 #include "gui/printtext.h"
 
 #include "core/gbk.h"
+#include "core/savefile.h"
 #include "gui/fonts.h"
 #include "gui/qtext.h"
 #include "gui/messages.h"
+#include "gui/savetext.h"
 
 #include <QPageLayout>
 #include <QPageSetupDialog>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QFileInfo>
 #include <QFontMetricsF>
 
 #include <algorithm>
@@ -26,7 +29,7 @@ QString defaultPrinterName()
 }
 // Lines are drawn one under another, a new page when the page is full. Unless the caller asks
 // for wrapping nothing wraps, so the columns of lists and reports stay as they are on screen.
-void render(QPrinter& printer, const QString& text, LongLines longLines)
+bool render(QPrinter& printer, const QString& text, LongLines longLines)
 {
     QStringList lines = text.split(QLatin1Char('\n'));
     // 15 pixels of a 96-dpi screen (a pixel size would be taken in printer dots), made a little
@@ -52,7 +55,7 @@ void render(QPrinter& printer, const QString& text, LongLines longLines)
 
     QPainter painter;
     if (!painter.begin(&printer))
-        return;
+        return false;
     painter.setFont(font);
     painter.setPen(Qt::black);
     const QFontMetricsF metrics(font, &printer);
@@ -66,7 +69,7 @@ void render(QPrinter& printer, const QString& text, LongLines longLines)
         painter.drawText(QPointF(0, y), line);
         y += metrics.lineSpacing();
     }
-    painter.end();
+    return painter.end();
 }
 
 } // namespace
@@ -85,7 +88,7 @@ void printShownText(std::unique_ptr<QPrinter>& printer, const QString& text)
 std::unique_ptr<QPrinter> makeTextPrinter()
 {
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    printer->setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
+    printer->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                        QMarginsF(12.7, 12.7, 12.7, 12.7), QPageLayout::Millimeter));
     return printer;
 }
@@ -109,11 +112,37 @@ bool printText(QPrinter& printer, const QString& text, LongLines longLines)
     return true;
 }
 
-void printTextToPdf(QPrinter& printer, const QString& text, const QString& pdfPath, LongLines longLines)
+bool printTextToPdf(const QPrinter& printer, const QString& text, const QString& pdfPath, LongLines longLines)
 {
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(pdfPath);
-    render(printer, text, longLines);
+    QPrinter pdf(QPrinter::HighResolution);
+    pdf.setOutputFormat(QPrinter::PdfFormat);
+    pdf.setPageLayout(printer.pageLayout());
+    pdf.setOutputFileName(pdfPath);
+    pdf.setCreator(QStringLiteral("云朵朵取名软件"));
+    return render(pdf, text, longLines) && QFileInfo(pdfPath).size() > 0;
+}
+
+bool exportPdf(QWidget* parent, std::unique_ptr<QPrinter>& printer, QString& lastName, const QString& defaultName,
+               const QString& text, LongLines longLines)
+{
+    if (text.trimmed().isEmpty()) {
+        ShowInfo(QStringLiteral("还没有可以导出的内容。"));
+        return false;
+    }
+    if (!printer)
+        printer = makeTextPrinter();
+    const std::optional<QString> chosen =
+        chooseSaveFile(parent, QStringLiteral("导出PDF"), QStringLiteral("PDF文件 (*.pdf)"),
+                       qs(savefile::proposedPdfName(us(defaultName))), lastName);
+    if (!chosen || chosen->isEmpty())
+        return false;
+    lastName = *chosen;
+    const QString path = qs(savefile::pdfName(us(*chosen)));
+    if (!printTextToPdf(*printer, text, path, longLines)) {
+        ShowInfo(QStringLiteral("PDF文件保存失败：") + path + QStringLiteral("\n请换一个文件夹或文件名再试。"));
+        return false;
+    }
+    return true;
 }
 
 } // namespace yav

@@ -1,7 +1,8 @@
 #pragma once
-// Printing a text box's plain text the way the program prints: Letter paper, 12.7 mm margins, a CJK
-// font at 15 pixels, black, straight to the default printer without a dialog. The font is the
-// monospaced CJK face, so that the columns of name lists and reports line up on paper as on screen.
+// Printing a text box's plain text the way the program prints: A4 paper, 12.7 mm margins, a CJK
+// font at 15 pixels, black, straight to the default printer without a dialog, or the same pages
+// into a PDF file. The font is the monospaced CJK face, so that the columns of name lists and
+// reports line up on paper as on screen.
 #include <QString>
 
 #include <functional>
@@ -29,9 +30,17 @@ bool printText(QPrinter& printer, const QString& text, LongLines longLines = Lon
 // A window's "打印": its shown text with the window's own print settings, made on first use.
 // An empty text prints nothing.
 void printShownText(std::unique_ptr<QPrinter>& printer, const QString& text);
-// The same into a PDF file, which shows what the printer gets.
-void printTextToPdf(QPrinter& printer, const QString& text, const QString& pdfPath,
+// The same pages, with the printer's page layout, into a PDF file; the printer itself is left as
+// it was. False when the file cannot be written.
+bool printTextToPdf(const QPrinter& printer, const QString& text, const QString& pdfPath,
                     LongLines longLines = LongLines::Shrink);
+
+// A window's "导出PDF", for a user without a printer: the save dialog (first in the documents
+// folder, then where the window last exported; `defaultName` proposes the file name), then the
+// text laid out as it prints, with the window's print settings (made on first use). An empty text
+// exports nothing and says so; a file that cannot be written is reported. True when written.
+bool exportPdf(QWidget* parent, std::unique_ptr<QPrinter>& printer, QString& lastName, const QString& defaultName,
+               const QString& text, LongLines longLines = LongLines::Shrink);
 
 // Tests replace the default printer's name ("" = no printer).
 void setDefaultPrinterOverride(std::function<QString()> name);

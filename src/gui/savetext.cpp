@@ -22,26 +22,31 @@ QString documentsFolder()
 
 void setSaveDialogAnswer(std::function<std::optional<QString>(const QString&)> answer) { g_answer = std::move(answer); }
 
+std::optional<QString> chooseSaveFile(QWidget* parent, const QString& title, const QString& filter,
+                                      const QString& proposed, const QString& lastName)
+{
+    if (g_answer)
+        return g_answer(proposed);
+    QFileDialog dialog(parent, title);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilter(filter);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
+    // The first save starts in the user's documents folder (or home); after that the dialog
+    // starts where the window last saved.
+    const QString last = QFileInfo(lastName).absolutePath();
+    dialog.setDirectory(!lastName.isEmpty() && QFileInfo(last).isDir() ? last : documentsFolder());
+    if (!proposed.isEmpty())
+        dialog.selectFile(proposed);
+    if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
+        return dialog.selectedFiles().first();
+    return std::nullopt;
+}
+
 bool saveTextWithDialog(QWidget* parent, QString& lastName, const QString& defaultName, const QString& text)
 {
     const QString proposed = qs(savefile::proposedName(us(defaultName.trimmed()), us(lastName)));
-    std::optional<QString> chosen;
-    if (g_answer) {
-        chosen = g_answer(proposed);
-    } else {
-        QFileDialog dialog(parent, QStringLiteral("保存"));
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setNameFilter(QStringLiteral("文本文件 (*.txt)"));
-        dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
-        // The first save starts in the user's documents folder (or home); after that the dialog
-        // starts where the window last saved.
-        const QString last = QFileInfo(lastName).absolutePath();
-        dialog.setDirectory(!lastName.isEmpty() && QFileInfo(last).isDir() ? last : documentsFolder());
-        if (!proposed.isEmpty())
-            dialog.selectFile(proposed);
-        if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
-            chosen = dialog.selectedFiles().first();
-    }
+    const std::optional<QString> chosen =
+        chooseSaveFile(parent, QStringLiteral("保存"), QStringLiteral("文本文件 (*.txt)"), proposed, lastName);
     if (!chosen || chosen->isEmpty())
         return false;
     lastName = *chosen;

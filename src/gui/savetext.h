@@ -15,6 +15,12 @@ namespace yav {
 // dialog held after the previous save in the same window.
 bool saveTextWithDialog(QWidget* parent, QString& lastName, const QString& defaultName, const QString& text);
 
+// The save dialog of any file a window writes: its title, one filter (such as "PDF文件 (*.pdf)"), the
+// proposed name, starting where `lastName` lies or else in the documents folder. The chosen
+// name, or nothing for Cancel. The test answer below answers it as well.
+std::optional<QString> chooseSaveFile(QWidget* parent, const QString& title, const QString& filter,
+                                      const QString& proposed, const QString& lastName);
+
 // The folder a window's first save dialog opens in: the user's documents folder, else home.
 QString documentsFolder();
 

@@ -80,6 +80,24 @@ std::string planText(int nameForm, int s1, int s2, std::string_view g1, std::str
     return family + "|" + given + "(" + std::string(score) + "分)";
 }
 
+std::string inputRefusal(db::Connection& code, const NamingInput& input)
+{
+    if (gbk::length(input.family) > FamilyMaxBytes)
+        return "姓氏最多只能是两个字（如“王”“欧阳”），请重新输入!";
+    std::string message = checkNameStrokes(code, "姓氏", input.family);
+    if (message.empty() && input.fixedOn && !input.singleName)
+        message = checkNameStrokes(code, "固定字", input.fixedChar);
+    return message;
+}
+
+bool sameForPlans(const NamingInput& made, const NamingInput& now)
+{
+    const auto fixed = [](const NamingInput& in) { return in.fixedOn ? in.fixedChar : std::string(); };
+    return made.family == now.family && made.male == now.male && made.singleName == now.singleName
+        && made.fixedOn == now.fixedOn && made.fixedThird == now.fixedThird && fixed(made) == fixed(now)
+        && made.minScore == now.minScore;
+}
+
 PlanList fillCodeList(db::Connection& code, const NamingInput& input)
 {
     int f2 = 0, f3 = 0;

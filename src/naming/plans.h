@@ -50,6 +50,19 @@ struct PlanList {
     std::vector<std::string> entries; // AutoPlan first
 };
 
+// A family name has one or two characters (王, 欧阳): plans and scores are counted from no more,
+// so a longer one would be named from its first two. The most GBK bytes it may have.
+inline constexpr std::size_t FamilyMaxBytes = 4;
+
+// Why the inputs cannot be named from, or empty when they can: a family name longer than two
+// characters, else a character of the family name or of the fixed character (when it takes part)
+// without a stroke count (see checkNameStrokes). Database errors are thrown (db::Error).
+std::string inputRefusal(db::Connection& code, const NamingInput& input);
+
+// Whether a plan list made from `made` still suits `now`: every input the plan statement reads
+// (family name, sex, name form, fixed character and its place, minimum score) is the same.
+bool sameForPlans(const NamingInput& made, const NamingInput& now);
+
 // Looks up the strokes on the connection to YavCode.dll, runs the plan statement and returns the
 // new entries. input.family must not be empty. Database errors are thrown (db::Error).
 PlanList fillCodeList(db::Connection& code, const NamingInput& input);

@@ -43,6 +43,11 @@ ResultList::Step ResultList::add(std::string_view line, bool autoPick, std::stri
     Step step;
     step.name = gbk::trim(line);
     step.high = autoPick && isHighScore(step.name, barText);
+    ++m_tally.names;
+    if (step.high)
+        ++m_tally.high;
+    if (const auto score = scoreOf(step.name); score && (!m_tally.best || *score > *m_tally.best))
+        m_tally.best = score;
     RowText += column(step.name);
     if (++RowCount == NamesPerRow) {
         step.row = std::move(RowText);
@@ -66,6 +71,26 @@ void ResultList::reset()
 {
     RowText.clear();
     RowCount = 0;
+    m_tally = {};
+}
+
+std::string runEndStatus(const Tally& tally, bool autoPick, std::string_view barText, bool stopped)
+{
+    const std::string head = stopped ? "已停止：" : "取名完成：";
+    if (tally.names == 0)
+        return head + "没有符合条件的名字";
+    const std::string count = head + "共" + std::to_string(tally.names) + "个名字";
+    if (!autoPick)
+        return count + "（未勾选自动挑选）";
+    const std::string bar = std::to_string(highScoreBar(barText));
+    if (tally.high > 0)
+        return count + "，" + std::to_string(tally.high) + "个达到" + bar + "分";
+    if (!tally.best)
+        return count + "，都不到" + bar + "分";
+    if (*tally.best >= highScoreBar(barText))
+        return count; // the bar was lowered after the names had passed
+
+    return count + "，都不到" + bar + "分（最高" + std::to_string(*tally.best) + "分）";
 }
 
 } // namespace yav::naming

@@ -30,8 +30,20 @@ bool isHighScore(std::string_view line, std::string_view barText);
 // A name of 10 to 15 bytes padded with blanks to the column's 16; other lengths stay as they are.
 std::string column(std::string_view name);
 
+// What a run has put in the lists so far, for the line that tells how it ended.
+struct Tally {
+    std::size_t names = 0;             // lines of the full list
+    std::size_t high = 0;              // of them in the high-score list
+    std::optional<std::int64_t> best;  // the highest score among them
+};
+
+// The status line at the end of a run, short enough for the status bar: how many names, how many
+// reached the bar, and when the high-score list stayed empty, why (no name reached the bar, and
+// the best score; or 自动挑选 is off). `stopped` is a run the user stopped.
+std::string runEndStatus(const Tally& tally, bool autoPick, std::string_view barText, bool stopped);
+
 // The full list's row buffer with the rules of the output step. It keeps only the row being
-// filled; the caller keeps the lists.
+// filled and the tally; the caller keeps the lists.
 class ResultList {
 public:
     struct Step {
@@ -44,10 +56,12 @@ public:
     // The last, shorter row at the end of a run, if names are left over.
     std::optional<std::string> finish();
     void reset();
+    const Tally& tally() const { return m_tally; }
 
 private:
     std::string RowText;
     int RowCount = 0;
+    Tally m_tally;
 };
 
 } // namespace yav::naming

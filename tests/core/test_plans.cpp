@@ -144,6 +144,35 @@ TEST_F(PlanList, FromTheCombinationTable)
     }
 }
 
+// What is refused before a plan list or a run is made from the inputs.
+TEST_F(PlanList, RefusedInputs)
+{
+    NamingInput fixedLetter = input("王");
+    fixedLetter.fixedOn = true;
+    fixedLetter.fixedChar = "a";
+    NamingInput fixedSingle = fixedLetter; // 单字名 has no fixed character
+    fixedSingle.singleName = true;
+    const std::string tooLong = "姓氏最多只能是两个字（如“王”“欧阳”），请重新输入!";
+    std::string hundred;
+    for (int i = 0; i < 100; ++i)
+        hundred += "王";
+    const struct {
+        NamingInput in;
+        std::string message;
+    } cases[] = {
+        {input("王"), ""},
+        {input("欧阳"), ""},
+        {input("欧阳王"), tooLong},
+        {input(hundred), tooLong},
+        {input("abcde"), tooLong},
+        {input("a"), "姓氏中的“a”在字库中查不到笔画数，无法计算，请输入规范的汉字!"},
+        {fixedLetter, "固定字中的“a”在字库中查不到笔画数，无法计算，请输入规范的汉字!"},
+        {fixedSingle, ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(naming::inputRefusal(*m_code, c.in), c.message) << c.in.family;
+}
+
 TEST_F(PlanList, QuotesInTheInputsStayText)
 {
     NamingInput in = input("王'");

@@ -87,3 +87,40 @@ TEST(ResultList, RowsOfSixAndTheLastShorterRow)
     list.reset();
     EXPECT_FALSE(list.finish());
 }
+
+TEST(ResultList, TallyAndTheStatusAtTheEnd)
+{
+    naming::ResultList list;
+    for (const char* line : {"王子涵(95分)", "王子(9分)", "王子轩(97分)"})
+        list.add(line, true, "98");
+    const naming::Tally& t = list.tally();
+    EXPECT_EQ(t.names, 3u);
+    EXPECT_EQ(t.high, 0u);
+    EXPECT_EQ(t.best, 97);
+
+    const naming::Tally none{};
+    const naming::Tally three{3, 0, 97};
+    const naming::Tally twoHigh{3, 2, 100};
+    const naming::Tally noScore{3, 0, std::nullopt};
+    struct Case {
+        const naming::Tally& tally;
+        bool autoPick;
+        const char* bar;
+        bool stopped;
+        const char* status;
+    } cases[] = {
+        {three, true, "98", false, "取名完成：共3个名字，都不到98分（最高97分）"},
+        {three, true, "", false, "取名完成：共3个名字，都不到98分（最高97分）"}, // an empty bar is the default
+        {three, true, "96", false, "取名完成：共3个名字"}, // the bar was lowered after the run
+        {three, false, "98", false, "取名完成：共3个名字（未勾选自动挑选）"},
+        {twoHigh, true, "95", true, "已停止：共3个名字，2个达到95分"},
+        {noScore, true, "98", false, "取名完成：共3个名字，都不到98分"},
+        {none, true, "98", false, "取名完成：没有符合条件的名字"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(naming::runEndStatus(c.tally, c.autoPick, c.bar, c.stopped), c.status) << c.status;
+
+    list.reset();
+    EXPECT_EQ(list.tally().names, 0u);
+    EXPECT_FALSE(list.tally().best);
+}

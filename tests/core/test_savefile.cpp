@@ -28,6 +28,21 @@ TEST(SaveFile, ProposedAndWrittenNames)
     EXPECT_EQ(savefile::writtenName("/tmp/王家.txt"), "/tmp/王家.txt.txt");
 }
 
+TEST(SaveFile, PdfNames)
+{
+    const std::pair<const char*, const char*> proposals[] = {
+        {" 王家 ", "王家.pdf"}, {"", ""}, {"王?", ""}, {"a/b", ""}, {"名:字", ""},
+    };
+    for (const auto& [defaultName, proposed] : proposals)
+        EXPECT_EQ(savefile::proposedPdfName(defaultName), proposed) << defaultName;
+    const std::pair<const char*, const char*> written[] = {
+        {"/tmp/王家", "/tmp/王家.pdf"}, {"/tmp/王家.pdf", "/tmp/王家.pdf"},
+        {"/tmp/王家.PDF", "/tmp/王家.PDF"}, {"/tmp/王家.txt", "/tmp/王家.txt.pdf"}, {"pdf", "pdf.pdf"},
+    };
+    for (const auto& [chosen, name] : written)
+        EXPECT_EQ(savefile::pdfName(chosen), name) << chosen;
+}
+
 TEST(SaveFile, WritesGbkWithCrLfAndReportsFailure)
 {
     const auto path = std::filesystem::temp_directory_path() / "yav_save_test.txt";

@@ -1,4 +1,5 @@
 #include "core/datafiles.h"
+#include "gui/links.h"
 #include "gui/messages.h"
 #include "app/VevizeMain.h"
 #include "support/testenv.h"
@@ -132,7 +133,7 @@ private slots:
             menu << top->menu()->objectName() + QLatin1Char(':') + items.join(QLatin1Char(','));
         }
         QCOMPARE(menu.size(), 7);
-        QCOMPARE(menu[0], QStringLiteral("F1:新建起名,保存起名,-,打印设置,打印,-,关闭软件"));
+        QCOMPARE(menu[0], QStringLiteral("F1:新建起名,保存起名,-,打印设置,打印,导出PDF,-,关闭软件"));
         QCOMPARE(menu[3].count(QLatin1Char(',')), 15);
         QVERIFY(menu[3].contains(QStringLiteral("数理暗示因素 ,81数理运势诱导")));
         QCOMPARE(menu[4], QStringLiteral("G1:打喷嚏占卜,面热测占卜,心惊测占卜,犬吠测占卜,眼跳测占卜,耳热测占卜,耳鸣测占卜,-,"
@@ -234,6 +235,34 @@ private slots:
         QCOMPARE(messages::taken().size(), 2);
         QCOMPARE(messages::taken()[0], QStringLiteral("info: 软件使用问题，请联系QQ：10000001 "));
         QCOMPARE(messages::taken()[1], QStringLiteral("info: 感谢你的使用,软件是最新版无需升级!"));
+    }
+
+    // Mail, chat and home page go to the desktop; where it has no program for them, the user gets
+    // the address to use by hand.
+    void addressesThatCannotOpenSaySo()
+    {
+        QList<QUrl> asked;
+        for (bool opens : {true, false}) {
+            setOpenAddressOverride([&](const QUrl& url) {
+                asked << url;
+                return opens;
+            });
+            messages::clearTaken();
+            for (const char* item : {"N45", "QQ2", "N46"})
+                child<QAction>(item)->trigger();
+            if (opens) {
+                QVERIFY(messages::taken().isEmpty());
+                continue;
+            }
+            QCOMPARE(messages::taken().size(), 3);
+            QVERIFY(messages::taken()[0].contains(QStringLiteral("support@example.com")));
+            QVERIFY(messages::taken()[1].contains(QStringLiteral("10000001")));
+            QVERIFY(messages::taken()[2].contains(QStringLiteral("https://www.example.com/yavname/")));
+        }
+        setOpenAddressOverride(nullptr);
+        QCOMPARE(asked.size(), 6);
+        QCOMPARE(asked[0].toString(), QStringLiteral("mailto:support@example.com"));
+        QVERIFY(asked[1].toString().contains(QStringLiteral("msgrd?V=1&Uin=10000001")));
     }
 
     void missingDatabaseStillOpensTheWindow()

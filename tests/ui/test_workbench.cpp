@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPageLayout>
@@ -83,6 +84,7 @@ private:
     {
         return u().MemoSuccess->toPlainText().split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
     }
+    QString runStatus() const { return m_window->findChild<QLabel*>(QStringLiteral("RunStatus"))->text(); }
     QStringList highNames() const
     {
         QStringList l;
@@ -115,6 +117,7 @@ private slots:
         m_window.reset();
         setSaveDialogAnswer(nullptr);
         setDefaultPrinterOverride(nullptr);
+        messages::setNextAnswer(true);
     }
 
     void planListFollowsTheInputs()
@@ -234,6 +237,7 @@ private slots:
             return QStringLiteral("info: ") + label + QStringLiteral("中的“") + ch
                 + QStringLiteral("”在字库中查不到笔画数，无法计算，请输入规范的汉字!");
         };
+        const QString tooLong = QStringLiteral("info: 姓氏最多只能是两个字（如“王”“欧阳”），请重新输入!");
         struct Case {
             QString family;
             QString fixed;
@@ -246,6 +250,9 @@ private slots:
             {QStringLiteral("龙"), {}, {refused(QStringLiteral("姓氏"), QStringLiteral("龙"))}},
             {QStringLiteral("王"), QStringLiteral("a"), {refused(QStringLiteral("固定字"), QStringLiteral("a"))}},
             {QString(), {}, {}},
+            // Plans and scores are counted from two family-name characters at most.
+            {QString(100, QChar(0x738B)), {}, {tooLong}},
+            {QStringLiteral("欧阳王"), {}, {tooLong}},
         };
         for (const Case& c : cases) {
             m_window = makeWindow();
@@ -275,6 +282,50 @@ private slots:
         QVERIFY(u().RzBitBtn2->isEnabled());
         waitForNames(WangAllPlans.mid(0, 9) << WangAllPlans.last());
         QCOMPARE(u().MemoSuccess->toPlainText().split(QLatin1Char('\n')).size(), 2);
+        QCOMPARE(runStatus(), QStringLiteral("已停止：共10个名字，都不到98分（最高95分）"));
+    }
+
+    // The end of a run says how many names it listed and, when the high-score list stayed
+    // empty, why; copying that empty list says there is nothing to copy.
+    void runEndTellsWhyTheHighScoreListIsEmpty()
+    {
+        struct Case {
+            const char* what;
+            std::function<void()> setUp;
+            QString status;
+            bool tip; // the tip on what to do about an empty high-score list
+        };
+        const QList<Case> cases = {
+            {"best below the bar", [] {}, QStringLiteral("取名完成：共19个名字，都不到98分（最高95分）"), true},
+            {"bar lowered", [this] { u().Sorcss->setText(QStringLiteral("95")); },
+             QStringLiteral("取名完成：共19个名字，9个达到95分"), false},
+            {"自动挑选 off", [this] { u().CBInitFee->setChecked(false); },
+             QStringLiteral("取名完成：共19个名字（未勾选自动挑选）"), true},
+            {"nothing suits",
+             [this] {
+                 u().CBjin->setChecked(true);
+                 u().CBshui->setChecked(true);
+             },
+             QStringLiteral("取名完成：没有符合条件的名字"), true},
+        };
+        for (const Case& c : cases) {
+            m_window = makeWindow();
+            messages::clearTaken();
+            QVERIFY(runStatus().isEmpty());
+            setFamily(QStringLiteral("王"));
+            c.setUp();
+            u().RzBitBtn1->click();
+            QCOMPARE(runStatus(), QStringLiteral("正在取名……"));
+            QTRY_COMPARE(runStatus(), c.status);
+            QCOMPARE(!m_window->findChild<QLabel*>(QStringLiteral("RunStatus"))->toolTip().isEmpty(), c.tip);
+            QVERIFY2(messages::taken().isEmpty(), c.what);
+            if (!highNames().isEmpty())
+                continue;
+            QGuiApplication::clipboard()->setText(QStringLiteral("earlier"));
+            u().Button4->click();
+            QCOMPARE(messages::taken(), QStringList{QStringLiteral("info: 高分列表中还没有名字，没有可复制的内容。")});
+            QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("earlier"));
+        }
     }
 
     void startingAgainStopsTheEarlierRun()
@@ -321,6 +372,7 @@ private slots:
         u().Sorcss->setText(QStringLiteral("90"));
         choose(u().CBXingshi, 1);
         u().RzBitBtn1->click();
+        messages::setNextAnswer(true);
         trigger("N1");
         QTest::qWait(100); // nothing of the stopped run arrives later
         const Ui::DIzoDuzede& f = *fresh.ui();
@@ -333,12 +385,46 @@ private slots:
         QCOMPARE(plans(), QStringList{QStringLiteral("电脑全自动")});
         QCOMPARE(highNames(), QStringList());
         QCOMPARE(u().MemoSuccess->toPlainText(), f.MemoSuccess->toPlainText());
-        QVERIFY(messages::taken().isEmpty());
+        QCOMPARE(u().MemoSuccess->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+        QCOMPARE(runStatus(), QString());
+        // At most the question whether to throw the names away (when some had arrived).
+        for (const QString& m : messages::taken())
+            QVERIFY2(m.startsWith(QStringLiteral("ask: ")), qPrintable(m));
 
         // The window names again as before.
         setFamily(QStringLiteral("王"));
         u().RzBitBtn1->click();
         waitForNames(WangAllPlans);
+    }
+
+    // A finished list is thrown away only when the user says so; before any run nothing is asked.
+    void newNamingAsksBeforeThrowingNamesAway()
+    {
+        const QString intro = u().MemoSuccess->toPlainText();
+        trigger("N1");
+        QVERIFY(messages::taken().isEmpty());
+
+        setFamily(QStringLiteral("王"));
+        u().Sorcss->setText(QStringLiteral("95"));
+        u().RzBitBtn1->click();
+        waitForNames(WangAllPlans);
+        QCOMPARE(u().MemoSuccess->lineWrapMode(), QPlainTextEdit::NoWrap);
+        messages::setNextAnswer(false);
+        trigger("N1");
+        QCOMPARE(messages::taken(),
+                 QStringList{QStringLiteral("ask: 新建起名会清空现在列出的19个名字，并把各项输入恢复为初始值。\n确定要新建吗？")});
+        QCOMPARE(fullNames(), WangAllPlans);
+        QCOMPARE(highNames().size(), 9);
+        QCOMPARE(u().Xing->text(), QStringLiteral("王"));
+
+        messages::setNextAnswer(true);
+        trigger("N1");
+        QCOMPARE(messages::taken().size(), 2);
+        QCOMPARE(u().MemoSuccess->toPlainText(), intro);
+        QCOMPARE(highNames(), QStringList());
+        QCOMPARE(u().Xing->text(), QString());
+        trigger("N1"); // nothing left to lose
+        QCOMPARE(messages::taken().size(), 2);
     }
 
     // The window going while its longest run is in its statement: the run is cancelled and waited
@@ -372,6 +458,27 @@ private slots:
             }
             QCOMPARE(byTool, byButton);
         }
+    }
+
+    // A start that no input was left before (the toolbar, Enter) names from plans made for the
+    // inputs as they are now, not from the list of earlier ones.
+    void startMakesThePlansOfTheInputsItReads()
+    {
+        u().Xing->setText(QStringLiteral("王"));
+        trigger("RzToolButton1");
+        waitForNames(WangAllPlans);
+
+        setFamily(QStringLiteral("王"));
+        u().CBCode->setCurrentIndex(2); // a plan of 王 stays chosen while the inputs stay
+        u().RzBitBtn1->click();
+        QTRY_COMPARE(fullNames().size(), 6);
+        QCOMPARE(u().CBCode->currentIndex(), 2);
+
+        u().Xing->setText(QStringLiteral("欧阳"));
+        u().RzBitBtn1->click();
+        QTRY_VERIFY(!fullNames().isEmpty() && fullNames().first().startsWith(QStringLiteral("欧阳")));
+        QCOMPARE(plans(), QStringList({QStringLiteral("电脑全自动"), QStringLiteral("15-17|6-10(90分)")}));
+        QVERIFY(messages::taken().isEmpty());
     }
 
     void aFailedRunSaysSo()
@@ -431,6 +538,61 @@ private slots:
         QCOMPARE(fullNames(), WangAllPlans);
     }
 
+    // The full list as a PDF: the print's pages (A4), into the file the user names.
+    void exportingAPdf()
+    {
+        QTemporaryDir dir;
+        QStringList proposals;
+        QString answer = dir.filePath(QStringLiteral("names"));
+        setSaveDialogAnswer([&](const QString& proposed) -> std::optional<QString> {
+            proposals << proposed;
+            return answer;
+        });
+        const auto pages = [](const QString& path) {
+            QFile f(path);
+            if (!f.open(QIODevice::ReadOnly))
+                return -1;
+            return static_cast<int>(f.readAll().count(QByteArrayLiteral("/Type /Page\n")));
+        };
+        setFamily(QStringLiteral("王"));
+        u().RzBitBtn1->click();
+        waitForNames(WangAllPlans);
+        trigger("NExportPdf");
+        const QString names = answer + QStringLiteral(".pdf");
+        QFile pdf(names);
+        QVERIFY(pdf.open(QIODevice::ReadOnly));
+        const QByteArray bytes = pdf.readAll();
+        QVERIFY(bytes.startsWith("%PDF-"));
+        QVERIFY(bytes.size() > 2000); // the page with its embedded face
+        QVERIFY(bytes.contains("/MediaBox [0 0 595.000000 842.000000]")); // A4 in points
+        QCOMPARE(pages(names), 1);
+
+        // A list longer than a page goes on over as many pages as it needs: about 50 rows a page.
+        QStringList rows;
+        for (int i = 0; i < 240; ++i)
+            rows << WangAllPlans.mid(0, 6).join(QStringLiteral("    "));
+        u().MemoSuccess->setPlainText(rows.join(QLatin1Char('\n')));
+        answer = dir.filePath(QStringLiteral("long.pdf")); // a name ending in .pdf is kept
+        trigger("NExportPdf");
+        const int longPages = pages(answer);
+        QVERIFY2(longPages >= 4 && longPages <= 6, qPrintable(QString::number(longPages)));
+        QCOMPARE(proposals, QStringList({QStringLiteral("王.pdf"), QStringLiteral("王.pdf")}));
+        QVERIFY(messages::taken().isEmpty());
+
+        // A folder where the file should go cannot be written: the user is told.
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("taken.pdf")));
+        answer = dir.filePath(QStringLiteral("taken"));
+        trigger("NExportPdf");
+        QCOMPARE(messages::taken().size(), 1);
+        QVERIFY(messages::taken().first().startsWith(QStringLiteral("info: PDF文件保存失败：")));
+        // An empty list exports nothing.
+        messages::clearTaken();
+        u().MemoSuccess->clear();
+        trigger("NExportPdf");
+        QCOMPARE(messages::taken(), QStringList{QStringLiteral("info: 还没有可以导出的内容。")});
+        QCOMPARE(proposals.size(), 3);
+    }
+
     void printing()
     {
         setDefaultPrinterOverride([] { return QString(); });
@@ -446,7 +608,7 @@ private slots:
             dialog->reject();
         });
         trigger("N4");
-        QCOMPARE(seen.pageSize().id(), QPageSize::Letter);
+        QCOMPARE(seen.pageSize().id(), QPageSize::A4);
         QCOMPARE(seen.margins(QPageLayout::Millimeter), QMarginsF(12.7, 12.7, 12.7, 12.7));
     }
 };
