@@ -20,6 +20,8 @@
 #include "windows/toolbox/Untonteher.h"
 
 #include "core/datafiles.h"
+#include "core/elements.h"
+#include "numerology/analysis.h"
 #include "core/gbk.h"
 #include "core/numbers.h"
 #include "gui/fonts.h"
@@ -33,8 +35,13 @@
 #include "naming/namingrun.h"
 #include "naming/plans.h"
 #include "gui/support.h"
+#include "names/namecheck.h"
+#include "windows/naming/namebook.h"
 
 #include <QCheckBox>
+#include <QDockWidget>
+#include <QHeaderView>
+#include <QTreeWidget>
 #include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
@@ -47,6 +54,8 @@
 #include <QPrinter>
 #include <QScreen>
 #include <QStatusBar>
+#include <QTextBlock>
+#include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QToolBar>
@@ -125,6 +134,7 @@ const std::vector<DIzoDuzede::Menu>& DIzoDuzede::menus()
          {R{"N1", "新建起名", &DIzoDuzede::N1Click}, R{"N2", "保存起名", &DIzoDuzede::N2Click}, R{"N3", "-"},
           R{"N4", "打印设置", &DIzoDuzede::N4Click}, R{"N5", "打印", &DIzoDuzede::N5Click},
           R{"NExportPdf", "导出PDF", &DIzoDuzede::NExportPdfClick}, R{"N7", "-"},
+          R{"NCard", "名字卡片", nullptr}, R{"N51", "-"},
           R{"N6", "关闭软件", &DIzoDuzede::ShutDownApp}}},
         {"N23", "本日吉日(&H)", {R{"N24", "本日吉日", &DIzoDuzede::N24Click}, R{"N25", "吉日分类查询", &DIzoDuzede::N25Click}}},
         {"N26", "周公解梦(&J)", {R{"N27", "周公解析", &DIzoDuzede::N27Click}, R{"N28", "解梦全书", &DIzoDuzede::N28Click}}},
@@ -182,13 +192,24 @@ DIzoDuzede::DIzoDuzede(db::Databases databases, EndProcess endProcess, QWidget* 
     , m_ui(std::make_unique<Ui::DIzoDuzede>())
     , m_databases(std::move(databases))
     , m_endProcess(std::move(endProcess))
+    , m_book(std::make_unique<NameBook>(m_databases))
 {
     initResources();
     m_ui->setupUi(this);
     // One face for labels, inputs and lists; only the full list keeps the monospaced one, whose
     // columns must line up.
     setFont(fonts::sans(12));
-    resize(800, 600);
+    resize(1100, 640);
+    // The shortlist: name, score and grade narrow, the meaning takes the rest.
+    QHeaderView* header = m_ui->JxList->header();
+    header->setStretchLastSection(true);
+    header->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    header->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    header->setSectionResizeMode(2, QHeaderView::ResizeToContents);
+    m_ui->CardText->setFont(fonts::sans(12));
+    // The tabs name the full list; its heading above would only repeat it beside 精选名字.
+    m_ui->LabelAll->hide();
+    m_ui->CardDock->setMinimumWidth(180);
 
     // The high-score bar's default is the result list's own.
     m_ui->Sorcss->setText(QString::number(naming::HighScoreBarDefault));
@@ -229,7 +250,7 @@ void DIzoDuzede::keepDefaults()
             c->setEnabled(enabled);
         });
     for (QCheckBox* b : {m_ui->CBjin, m_ui->CBMu, m_ui->CBshui, m_ui->CBhuo, m_ui->CBTu, m_ui->CBzhishukongz,
-                         m_ui->CBInitFee, m_ui->CBFeeXX})
+                         m_ui->CBInitFee, m_ui->CBFeeXX, m_ui->CBBazi, m_ui->CBShowBuyi})
         m_defaults.push_back([b, checked = b->isChecked(), enabled = b->isEnabled()] {
             b->setChecked(checked);
             b->setEnabled(enabled);
@@ -257,6 +278,11 @@ void DIzoDuzede::N1Click()
         restore();
     m_ui->ListBox1->clear();
     m_pendingHigh.clear();
+    m_highNames.clear();
+    m_runLines.clear();
+    m_pendingGrey.clear();
+    m_ui->JxList->clear();
+    m_ui->CardText->clear();
     m_rows.reset();
     m_runStatus->clear();
     m_runStatus->setToolTip(QString());
@@ -270,6 +296,7 @@ void DIzoDuzede::showIntro()
     // replace it stand in rows of columns and are never broken.
     m_ui->MemoSuccess->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     m_ui->MemoSuccess->setPlainText(QString::fromUtf8(IntroText));
+    m_ui->ResultTabs->setCurrentWidget(m_ui->TabAll);
 }
 
 bool DIzoDuzede::keepNamesShown()
@@ -332,10 +359,18 @@ void DIzoDuzede::buildMenu()
         QMenu* menu = bar->addMenu(QString::fromUtf8(m.caption));
         menu->setObjectName(QLatin1String(m.name));
         for (const Route& r : m.items) {
-            QAction* a = std::string_view(r.caption) == "-" ? menu->addSeparator()
-                                                             : menu->addAction(QString::fromUtf8(r.caption));
+            QAction* a = nullptr;
+            if (std::string_view(r.name) == "NCard") {
+                // The card pane's own show/hide action, so the menu and the pane's close box agree.
+                a = m_ui->CardDock->toggleViewAction();
+                a->setText(QString::fromUtf8(r.caption));
+                menu->addAction(a);
+            } else {
+                a = std::string_view(r.caption) == "-" ? menu->addSeparator()
+                                                       : menu->addAction(QString::fromUtf8(r.caption));
+            }
             a->setObjectName(QLatin1String(r.name));
-            if (!a->isSeparator())
+            if (!a->isSeparator() && (r.handler || r.article || r.omenHeading))
                 connect(a, &QAction::triggered, this, [this, r] { route(r); });
         }
     }
@@ -375,6 +410,12 @@ void DIzoDuzede::wireHandlers()
     connect(m_ui->RzBitBtn3, &QPushButton::clicked, this, &DIzoDuzede::RzBitBtn3Click);
     connect(m_ui->Button4, &QPushButton::clicked, this, &DIzoDuzede::Button4Click);
     connect(m_ui->ListBox1, &QListWidget::itemDoubleClicked, this, &DIzoDuzede::ListBox1DblClick);
+    connect(m_ui->ListBox1, &QListWidget::currentItemChanged, this, &DIzoDuzede::ListBox1Click);
+    connect(m_ui->MemoSuccess, &QPlainTextEdit::cursorPositionChanged, this, &DIzoDuzede::MemoSuccessClick);
+    connect(m_ui->JxList, &QTreeWidget::currentItemChanged, this, &DIzoDuzede::JxListClick);
+    connect(m_ui->JxList, &QTreeWidget::itemDoubleClicked, this, &DIzoDuzede::JxListDblClick);
+    connect(m_ui->CBShowBuyi, &QCheckBox::clicked, this, &DIzoDuzede::CBShowBuyiClick);
+    connect(m_ui->CBBazi, &QCheckBox::clicked, this, &DIzoDuzede::CBBaziClick);
 }
 
 bool DIzoDuzede::eventFilter(QObject* watched, QEvent* event)
@@ -524,6 +565,9 @@ void DIzoDuzede::RzBitBtn1Click()
     if (!checkGbkText(m_ui->Xing->text(), QStringLiteral("姓氏"))
         || !checkGbkText(m_ui->Gudingzi->text(), QStringLiteral("固定字")))
         return;
+    // The chart's elements follow the birth inputs as they are now.
+    if (m_ui->CBBazi->isChecked() && !applyFavour())
+        return;
     naming::NamingInput input = namingInput();
     if (input.family.empty()) {
         ShowInfo(QStringLiteral("请先输入姓氏!"));
@@ -548,6 +592,13 @@ void DIzoDuzede::RzBitBtn1Click()
     m_runStatus->setToolTip(QString());
     m_ui->ListBox1->clear();
     m_pendingHigh.clear();
+    m_highNames.clear();
+    m_runLines.clear();
+    m_pendingGrey.clear();
+    m_ui->JxList->clear();
+    m_ui->ResultTabs->setCurrentWidget(m_ui->TabAll);
+    m_runFamily = input.family;
+    m_runSex = input.male ? names::Sex::Male : names::Sex::Female;
     m_rows.reset();
     const quint64 run = ++m_runId;
     // The worker's notice comes on its own thread; it becomes a call on this one, which a window
@@ -593,11 +644,26 @@ void DIzoDuzede::OutputName(const std::vector<std::string>& lines)
     // The high-score bar is read for every batch; within one nothing on this thread can change it.
     const bool autoPick = m_ui->CBInitFee->isChecked();
     const std::string bar = us(m_ui->Sorcss->text());
+    const bool showAvoided = m_ui->CBShowBuyi->isChecked();
+    // The check says which names are 不宜: greyed in the full list, and kept out of the
+    // high-score list unless the user asks to see them. Without its data every name counts as fine.
+    const names::NameKnowledge* knowledge = m_book->knowledge(this);
     QStringList rows;
     for (const std::string& line : lines) {
+        m_runLines.push_back(line);
         const auto step = m_rows.add(line, autoPick, bar);
-        if (step.high)
-            m_pendingHigh << qs(step.name);
+        bool avoid = false;
+        if (knowledge) {
+            const std::string given = givenNameOfLine(line, m_runFamily);
+            avoid = names::checkName(*knowledge, m_runFamily, given, m_runSex).strongest() == names::Level::Avoid;
+        }
+        if (avoid)
+            m_pendingGrey << qs(line);
+        if (step.high) {
+            m_highNames.emplace_back(qs(step.name), avoid);
+            if (!avoid || showAvoided)
+                m_pendingHigh << qs(step.name);
+        }
         if (step.row)
             rows << qs(*step.row);
     }
@@ -632,6 +698,7 @@ void DIzoDuzede::runEnded()
         showReason(end->reason(), this);
         return;
     }
+    fillShortlist();
     const bool autoPick = m_ui->CBInitFee->isChecked();
     const naming::Tally& tally = m_rows.tally();
     m_runStatus->setText(qs(naming::runEndStatus(tally, autoPick, us(m_ui->Sorcss->text()), (*end)->stopped)));
@@ -653,10 +720,24 @@ void DIzoDuzede::appendFullRows(const QStringList& rows)
     QTextDocument* doc = m_ui->MemoSuccess->document();
     QTextCursor cursor(doc);
     cursor.movePosition(QTextCursor::End);
+    const int from = cursor.position();
     QString text = rows.join(QLatin1Char('\n'));
     if (!doc->isEmpty())
         text.prepend(QLatin1Char('\n'));
     cursor.insertText(text);
+    // The 不宜 names of the new rows in grey. They are few; a name whose row is still being
+    // filled waits for the next batch.
+    QTextCharFormat grey;
+    grey.setForeground(QColor(160, 160, 160));
+    for (auto it = m_pendingGrey.begin(); it != m_pendingGrey.end();) {
+        QTextCursor found = doc->find(*it, from, QTextDocument::FindCaseSensitively);
+        if (found.isNull()) {
+            ++it;
+            continue;
+        }
+        found.mergeCharFormat(grey);
+        it = m_pendingGrey.erase(it);
+    }
 }
 
 void DIzoDuzede::Button4Click()
@@ -758,9 +839,93 @@ void DIzoDuzede::ListBox1DblClick()
 
 void DIzoDuzede::RzToolButton3Click() { showAnalysis(QString()); }
 
-// --- birth-chart report ------------------------------------------------------------------------
+// --- the name card and the shortlist -----------------------------------------------------------
 
-void DIzoDuzede::RzToolButton2Click()
+void DIzoDuzede::showCard(const QString& nameLine)
+{
+    if (nameLine.isEmpty() || m_runFamily.empty())
+        return;
+    const std::string given = givenNameOfLine(us(nameLine), m_runFamily);
+    QString reason;
+    const QString card = m_book->cardText(m_runFamily, given, m_runSex, &reason);
+    m_ui->CardText->setPlainText(card.isEmpty() ? reason : card);
+}
+
+void DIzoDuzede::ListBox1Click()
+{
+    if (QListWidgetItem* item = m_ui->ListBox1->currentItem())
+        showCard(item->text());
+}
+
+void DIzoDuzede::MemoSuccessClick()
+{
+    // Only a list of names has names to explain (not the introduction).
+    if (m_runLines.empty())
+        return;
+    const QTextCursor cursor = m_ui->MemoSuccess->textCursor();
+    const QString row = cursor.block().text();
+    const std::string before = us(row.left(cursor.positionInBlock()));
+    showCard(qs(naming::nameAtColumn(us(row), gbk::length(before))));
+}
+
+void DIzoDuzede::JxListClick()
+{
+    if (QTreeWidgetItem* item = m_ui->JxList->currentItem())
+        showCard(item->data(0, Qt::UserRole).toString());
+}
+
+void DIzoDuzede::JxListDblClick()
+{
+    if (QTreeWidgetItem* item = m_ui->JxList->currentItem())
+        showAnalysis(qs(givenNameOfLine(us(item->data(0, Qt::UserRole).toString()), m_runFamily)));
+}
+
+void DIzoDuzede::fillShortlist()
+{
+    m_ui->JxList->clear();
+    const names::NameKnowledge* knowledge = m_book->knowledge(this);
+    const names::ReviewedNames* reviewed = knowledge ? m_book->reviewed(this) : nullptr;
+    if (!knowledge || !reviewed || m_runLines.empty())
+        return;
+    const auto list = names::shortlist(*knowledge, *reviewed, m_runFamily, m_runSex, m_runLines, ShortlistLength);
+    QList<QTreeWidgetItem*> items;
+    items.reserve(static_cast<int>(list.size()));
+    for (const names::RankedName& n : list) {
+        auto* item = new QTreeWidgetItem(QStringList{qs(m_runFamily + n.given), QString::number(n.score),
+                                                     n.grade == '-' ? QString() : QString(QChar::fromLatin1(n.grade)),
+                                                     qs(n.meaning)});
+        item->setData(0, Qt::UserRole, qs(n.line));
+        if (n.verdict == names::Level::Caution)
+            item->setToolTip(0, QStringLiteral("慎用：单击看名字卡片中的说明"));
+        items << item;
+    }
+    m_ui->JxList->addTopLevelItems(items);
+    if (!items.isEmpty())
+        m_ui->ResultTabs->setCurrentWidget(m_ui->TabJx);
+}
+
+void DIzoDuzede::refillHighList()
+{
+    m_ui->ListBox1->clear();
+    m_pendingHigh.clear();
+    const bool showAvoided = m_ui->CBShowBuyi->isChecked();
+    for (const auto& [name, avoid] : m_highNames) {
+        if (avoid && !showAvoided)
+            continue;
+        auto* item = new QListWidgetItem(name);
+        if (avoid)
+            item->setForeground(QColor(160, 160, 160));
+        m_ui->ListBox1->addItem(item);
+    }
+}
+
+void DIzoDuzede::CBShowBuyiClick()
+{
+    flushHighNames();
+    refillHighList();
+}
+
+ChartInput DIzoDuzede::chartInput() const
 {
     ChartInput in;
     in.family = us(m_ui->Xing->text());
@@ -771,6 +936,47 @@ void DIzoDuzede::RzToolButton2Click()
     in.day = us(m_ui->Sday->currentText());
     in.hour = us(m_ui->Shour->currentText());
     in.minute = us(m_ui->CBFen->currentText());
+    return in;
+}
+
+bool DIzoDuzede::applyFavour()
+{
+    const Outcome<Favour> favour = FavourableElements(m_databases, chartInput());
+    if (!favour) {
+        showReason(favour.reason(), this);
+        return false;
+    }
+    QCheckBox* boxes[] = {m_ui->CBjin, m_ui->CBMu, m_ui->CBshui, m_ui->CBhuo, m_ui->CBTu};
+    for (std::size_t e = 0; e < ElementWords.size(); ++e)
+        boxes[e]->setChecked(favour->elements.find(ElementWords[e]) != std::string::npos);
+    m_runStatus->setText(QStringLiteral("%1，已按八字勾选五行：%2").arg(qs(FavourReason(*favour)), qs(favour->elements)));
+    m_runStatus->setToolTip(QString());
+    refill();
+    return true;
+}
+
+void DIzoDuzede::CBBaziClick(bool checked)
+{
+    QCheckBox* boxes[] = {m_ui->CBjin, m_ui->CBMu, m_ui->CBshui, m_ui->CBhuo, m_ui->CBTu};
+    if (checked) {
+        for (std::size_t e = 0; e < m_ownElements.size(); ++e)
+            m_ownElements[e] = boxes[e]->isChecked();
+        if (!applyFavour())
+            m_ui->CBBazi->setChecked(false);
+        return;
+    }
+    // The user's own choice comes back.
+    for (std::size_t e = 0; e < m_ownElements.size(); ++e)
+        boxes[e]->setChecked(m_ownElements[e]);
+    m_runStatus->clear();
+    refill();
+}
+
+// --- birth-chart report ------------------------------------------------------------------------
+
+void DIzoDuzede::RzToolButton2Click()
+{
+    const ChartInput in = chartInput();
     const Outcome<ChartReport> r = BuildChartReport(m_databases, in);
     // A report cut short by its bone-weight tables keeps the lines written before them in REbazi;
     // anything else that fails leaves the last report there.

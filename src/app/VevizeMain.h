@@ -1,13 +1,16 @@
 #pragma once
 // The main window: naming inputs, the two result lists, toolbar, menu and status bar. It holds the
 // program's database files (handed on to every window it opens) and the naming run.
+#include "chart/chartreport.h"
 #include "core/databases.h"
+#include "names/knowledge.h"
 #include "naming/plans.h"
 #include "naming/resultlist.h"
 
 #include <QMainWindow>
 #include <QStringList>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -22,6 +25,9 @@ class QPrinter;
 namespace yav::naming {
 class NamingRun;
 } // namespace yav::naming
+namespace yav {
+class NameBook;
+}
 
 class DIzoDuzede : public QMainWindow {
     Q_OBJECT
@@ -125,6 +131,18 @@ private:
     void N27Click();
     void N28Click();
     void ListBox1DblClick();
+    // The name card and the shortlist.
+    void showCard(const QString& nameLine);
+    void ListBox1Click();
+    void MemoSuccessClick();
+    void JxListClick();
+    void JxListDblClick();
+    void fillShortlist();
+    void CBShowBuyiClick();
+    void CBBaziClick(bool checked);
+    bool applyFavour();
+    yav::ChartInput chartInput() const;
+    void refillHighList();
     void RzToolButton3Click();
     void RzToolButton2Click();
     void RzToolButton4Click();
@@ -151,6 +169,17 @@ private:
     quint64 m_runId = 0;                           // names of earlier runs still on their way are dropped
     yav::naming::ResultList m_rows;      // RowText and RowCount of the full list
     QStringList m_pendingHigh;           // high-score names not yet in the list
+    QStringList m_pendingGrey;           // 不宜 names not yet greyed in the full list
+    // The shortlist shows the best of a run; the full list holds the rest.
+    static constexpr std::size_t ShortlistLength = 200;
+    std::unique_ptr<yav::NameBook> m_book; // the name check, the reviewed names and the poems
+    // What the lists of the last run were made for, and every name of it in output order (for the
+    // shortlist); the high-score names with whether the check judged them 不宜.
+    std::string m_runFamily;
+    yav::names::Sex m_runSex = yav::names::Sex::Unknown;
+    std::vector<std::string> m_runLines;
+    std::vector<std::pair<QString, bool>> m_highNames;
+    std::array<bool, 5> m_ownElements{}; // the user's own 五行包括 while 按八字补五行 is ticked
     // Lines taken from the worker per turn of the event loop: a few hundred rows of the full list.
     static constexpr std::size_t NamesPerTake = 4000;
     std::vector<std::function<void()>> m_defaults; // puts each input back as first shown

@@ -93,4 +93,30 @@ std::string runEndStatus(const Tally& tally, bool autoPick, std::string_view bar
     return count + "，都不到" + bar + "分（最高" + std::to_string(*tally.best) + "分）";
 }
 
+std::string nameAtColumn(std::string_view row, std::size_t byteColumn)
+{
+    std::string found;
+    std::size_t at = 0; // byte column of the next character
+    std::string token;
+    std::size_t tokenStart = 0;
+    for (const std::string& ch : gbk::characters(row)) {
+        if (ch == " ") {
+            if (!token.empty()) {
+                if (tokenStart > byteColumn)
+                    return found;
+                found = token;
+                token.clear();
+            }
+        } else {
+            if (token.empty())
+                tokenStart = at;
+            token += ch;
+        }
+        at += gbk::length(ch);
+    }
+    if (!token.empty() && tokenStart <= byteColumn)
+        found = token;
+    return found;
+}
+
 } // namespace yav::naming

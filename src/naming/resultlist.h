@@ -30,6 +30,10 @@ bool isHighScore(std::string_view line, std::string_view barText);
 // A name of 10 to 15 bytes padded with blanks to the column's 16; other lengths stay as they are.
 std::string column(std::string_view name);
 
+// The name line that stands at a byte column (GBK bytes, from 0) of a row of the full list: the
+// one the column falls in, or, in the blanks after a name, that name; empty when none.
+std::string nameAtColumn(std::string_view row, std::size_t byteColumn);
+
 // What a run has put in the lists so far, for the line that tells how it ended.
 struct Tally {
     std::size_t names = 0;             // lines of the full list

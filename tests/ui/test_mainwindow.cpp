@@ -91,15 +91,17 @@ private slots:
     void layoutOfTheWindow()
     {
         QCOMPARE(m_window->windowTitle(), QStringLiteral("云朵朵取名软件"));
-        QCOMPARE(m_window->size(), QSize(800, 600));
+        // Room for the shortlist's meanings and the name card beside the lists.
+        QCOMPARE(m_window->size(), QSize(1100, 640));
         // The window cannot shrink below what its rows and the status bar need.
         QVERIFY(m_window->minimumSize().width() >= m_window->minimumSizeHint().width());
         QVERIFY(m_window->minimumSize().width() >= m_window->statusBar()->sizeHint().width());
         QVERIFY(m_window->minimumSize().height() > m_window->minimumSizeHint().height());
-        QVERIFY(m_window->minimumSize().width() <= 800 && m_window->minimumSize().height() <= 600);
+        // Small enough for a 1024 × 768 screen, with the name card beside the lists.
+        QVERIFY(m_window->minimumSize().width() <= 1000 && m_window->minimumSize().height() <= 600);
         m_window->resize(500, 400);
         QCOMPARE(m_window->size(), m_window->minimumSize());
-        m_window->resize(800, 600);
+        m_window->resize(1100, 640);
         auto* hour = child<QComboBox>("Shour");
         QCOMPARE(hour->itemText(1), QStringLiteral("丑 1"));
         QCOMPARE(hour->itemText(22), QStringLiteral("亥 22"));
@@ -133,7 +135,7 @@ private slots:
             menu << top->menu()->objectName() + QLatin1Char(':') + items.join(QLatin1Char(','));
         }
         QCOMPARE(menu.size(), 7);
-        QCOMPARE(menu[0], QStringLiteral("F1:新建起名,保存起名,-,打印设置,打印,导出PDF,-,关闭软件"));
+        QCOMPARE(menu[0], QStringLiteral("F1:新建起名,保存起名,-,打印设置,打印,导出PDF,-,名字卡片,-,关闭软件"));
         QCOMPARE(menu[3].count(QLatin1Char(',')), 15);
         QVERIFY(menu[3].contains(QStringLiteral("数理暗示因素 ,81数理运势诱导")));
         QCOMPARE(menu[4], QStringLiteral("G1:打喷嚏占卜,面热测占卜,心惊测占卜,犬吠测占卜,眼跳测占卜,耳热测占卜,耳鸣测占卜,-,"

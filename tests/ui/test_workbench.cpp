@@ -23,6 +23,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QPlainTextEdit>
+#include <QTextCursor>
+#include <QTreeWidget>
 #include <QtTest>
 
 #include <functional>
@@ -328,6 +330,113 @@ private slots:
         }
     }
 
+    // A name the check judges 不宜 (耗光 in the fixture's words) is grey in the full list and stays
+    // out of the high-score list, unless 显示不宜名字 is ticked: then it shows there, grey.
+    void avoidedNamesGreyOrLeftOut()
+    {
+        const QString avoided = QStringLiteral("王昊光(90分)");
+        const QColor grey(160, 160, 160);
+        setFamily(QStringLiteral("王"));
+        u().Sorcss->setText(QStringLiteral("90"));
+        u().RzBitBtn1->click();
+        waitForNames(WangAllPlans);
+        QTRY_VERIFY(u().JxList->topLevelItemCount() > 0);
+        const QTextCursor found = u().MemoSuccess->document()->find(avoided);
+        QVERIFY(!found.isNull());
+        QCOMPARE(found.charFormat().foreground().color(), grey);
+        QCOMPARE(u().MemoSuccess->document()->find(QStringLiteral("王林光(90分)")).charFormat().foreground().color() == grey,
+                 false);
+        QStringList high;
+        for (const QString& n : WangAllPlans)
+            if (!n.contains(QStringLiteral("(9分)")) && n != avoided)
+                high << n;
+        high.sort();
+        QStringList shown = highNames();
+        shown.sort();
+        QCOMPARE(shown, high);
+
+        u().CBShowBuyi->click();
+        QVERIFY(highNames().contains(avoided));
+        QCOMPARE(highNames().size(), high.size() + 1);
+        for (int i = 0; i < u().ListBox1->count(); ++i)
+            QCOMPARE(u().ListBox1->item(i)->foreground().color() == grey, u().ListBox1->item(i)->text() == avoided);
+        u().CBShowBuyi->click();
+        QVERIFY(!highNames().contains(avoided));
+    }
+
+    // The shortlist after a run holds what the tool ranks, reviewed names first and no 不宜 name;
+    // a click on it, on the high-score list or on a name of the full list shows the name's card.
+    void shortlistAndTheNameCard()
+    {
+        setFamily(QStringLiteral("王"));
+        u().RzBitBtn1->click();
+        waitForNames(WangAllPlans);
+        QTRY_VERIFY(u().JxList->topLevelItemCount() > 0);
+        QCOMPARE(u().ResultTabs->currentWidget(), u().TabJx);
+        QStringList rows;
+        for (int i = 0; i < u().JxList->topLevelItemCount(); ++i) {
+            const QTreeWidgetItem* item = u().JxList->topLevelItem(i);
+            rows << item->data(0, Qt::UserRole).toString() + QLatin1Char('\t') + (item->text(2).isEmpty() ? QStringLiteral("-") : item->text(2))
+                        + QLatin1Char('\t') + item->text(3);
+        }
+        QProcess p;
+        p.start(QString::fromStdString(test::dataDir()) + QStringLiteral("/yavname-cli"),
+                {QStringLiteral("--data"), QString::fromStdString(test::fixtureDir()), QStringLiteral("names"),
+                 QStringLiteral("王"), QStringLiteral("--output"), QStringLiteral("ranked")});
+        QVERIFY(p.waitForFinished(30000));
+        QCOMPARE(rows.join(QLatin1Char('\n')) + QLatin1Char('\n'), QString::fromUtf8(p.readAllStandardOutput()));
+        QCOMPARE(rows.first(), QStringLiteral("王宇轩(95分)\tA\t气宇轩昂"));
+        QVERIFY(!rows.join(QLatin1Char('\n')).contains(QStringLiteral("王昊光")));
+        QCOMPARE(u().JxList->topLevelItem(0)->text(0), QStringLiteral("王宇轩"));
+        QCOMPARE(u().JxList->topLevelItem(0)->text(1), QStringLiteral("95"));
+
+        u().JxList->setCurrentItem(u().JxList->topLevelItem(1));
+        QVERIFY(u().CardText->toPlainText().startsWith(QStringLiteral("王林宇\n拼音：wáng lín yǔ\n声调：平平仄\n")));
+        QVERIFY(u().CardText->toPlainText().endsWith(QStringLiteral("结论：宜")));
+        // The second name of the full list's first row, clicked anywhere in its column.
+        QTextCursor c(u().MemoSuccess->document());
+        c.setPosition(18);
+        u().MemoSuccess->setTextCursor(c);
+        QVERIFY(u().CardText->toPlainText().startsWith(QStringLiteral("王林光\n")));
+        u().ListBox1->clear();
+        u().Sorcss->setText(QStringLiteral("90"));
+        u().RzBitBtn1->click();
+        QTRY_COMPARE(highNames().size(), 14);
+        u().ListBox1->setCurrentRow(0);
+        QVERIFY(u().CardText->toPlainText().startsWith(u().ListBox1->item(0)->text().section(QLatin1Char('('), 0, 0)));
+        QVERIFY(messages::taken().isEmpty());
+    }
+
+    // 按八字补五行 ticks the elements the birth chart lacks (2010-01-09 at noon lacks 木 and 水),
+    // says so in the status line, and unticked gives the user's own choice back.
+    void elementsByTheBirthChart()
+    {
+        u().SYear->setCurrentText(QStringLiteral("2010"));
+        u().SMonth->setCurrentText(QStringLiteral("01"));
+        u().Sday->setCurrentText(QStringLiteral("09"));
+        u().Shour->setCurrentIndex(12);
+        u().CBjin->setChecked(true);
+        QCheckBox* boxes[] = {u().CBjin, u().CBMu, u().CBshui, u().CBhuo, u().CBTu};
+        auto ticked = [&] {
+            QString t;
+            for (QCheckBox* b : boxes)
+                t += b->isChecked() ? b->text() : QString();
+            return t;
+        };
+        u().CBBazi->click();
+        QVERIFY(u().CBBazi->isChecked());
+        QCOMPARE(ticked(), QStringLiteral("木水"));
+        QCOMPARE(runStatus(), QStringLiteral("八字缺木水，已按八字勾选五行：木水"));
+        u().CBBazi->click();
+        QCOMPARE(ticked(), QStringLiteral("金"));
+        // Without a birth day there is no chart: the box stays unticked and says why.
+        u().Sday->setCurrentText(QString());
+        u().CBBazi->click();
+        QVERIFY(!u().CBBazi->isChecked());
+        QCOMPARE(ticked(), QStringLiteral("金"));
+        QCOMPARE(messages::taken().size(), 1);
+    }
+
     void startingAgainStopsTheEarlierRun()
     {
         setFamily(QStringLiteral("王"));
@@ -355,6 +464,9 @@ private slots:
         const QStringList full = tool(QStringLiteral("full"));
         const QStringList high = tool(QStringLiteral("high"));
         QVERIFY(full.size() > 1000);
+        // The tool lists every name that reaches the bar; the window does once asked to show the
+        // names the check judges 不宜 as well.
+        u().CBShowBuyi->setChecked(true);
         setFamily(QStringLiteral("李"));
         u().RzBitBtn1->click();
         QTRY_COMPARE_WITH_TIMEOUT(u().MemoSuccess->blockCount(), full.size(), 60000);
