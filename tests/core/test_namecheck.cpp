@@ -212,3 +212,22 @@ TEST(NameCheck, ShippedListsOnRealNames)
     for (const auto& [family, given] : good)
         EXPECT_NE(checkName(k, family, given).strongest(), Level::Avoid) << family << given << "\n" << lines(checkName(k, family, given)).front();
 }
+
+// Every reviewed name keeps clear of 不宜 on its own (the family name's sounds are the shortlist's
+// business, run by run).
+TEST(NameCheck, ReviewedNamesAreNeverAvoided)
+{
+    const yav::db::Databases dbs(yav::test::dataDir());
+    const auto loaded = loadNameKnowledge(dbs);
+    ASSERT_TRUE(loaded) << loaded.reason().text();
+    yav::db::Statement st(*dbs.connection("YavCode.dll"), "select mz, xb from mingzi");
+    int rows = 0;
+    while (st.step()) {
+        ++rows;
+        const std::string given = yav::db::valueToText(st.value(0));
+        const Sex sex = yav::db::valueToText(st.value(1)) == "男" ? Sex::Male : Sex::Female;
+        const NameCheck c = checkName(*loaded, "", given, sex);
+        EXPECT_NE(c.strongest(), Level::Avoid) << given << ": " << lines(c).front();
+    }
+    EXPECT_GE(rows, 8000);
+}
