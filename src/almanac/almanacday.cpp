@@ -46,6 +46,26 @@ constexpr std::pair<const char*, const char*> ResultLines[] = {
     {"宜:", "yi"},      {"凶神宜忌:", "xsyq"},     {"忌:", "ji"},
 };
 
+// Whether the activity is one term that some day's 宜 names (as activityList offers it). Throws
+// db::Error.
+bool isKnownActivity(const db::Databases& databases, std::string_view activity)
+{
+    std::string term;
+    int terms = 0;
+    forEachTerm(activity, [&](std::string_view t) {
+        term = t;
+        ++terms;
+    });
+    if (terms != 1 || !isActivity(term))
+        return false;
+    db::Statement& st = databases.require(ActivityTable)
+                            ->cached("select 1 from huangdao_yi where ' ' || yi || ' ' like ? escape '\\' limit 1");
+    st.bind(1, db::containsPattern(" " + term + " "));
+    const bool found = st.step();
+    st.reset();
+    return found;
+}
+
 } // namespace
 
 DayInput readDayInput(std::string_view year, std::string_view month, std::string_view day)
@@ -207,8 +227,26 @@ Outcome<std::vector<GoodDay>> findGoodDays(const db::Databases& databases, std::
                                            DayNumber to)
 {
     return catchDatabase([&]() -> Outcome<std::vector<GoodDay>> {
-        db::Statement& st = databases.require(DayTable)
-                                ->cached("select gn, nn, yi, ji from huangdao where gn between ? and ? order by gn");
+        db::Connection& conn = *databases.require(DayTable);
+        // An empty list must mean "no good day", never "no such day in the table" or "no such
+        // activity": both are said instead.
+        std::string ends[2];
+        for (int i = 0; i < 2; ++i) {
+            db::Statement& st = conn.cached(i == 0 ? "select gn from huangdao order by gn limit 1"
+                                                   : "select gn from huangdao order by gn desc limit 1");
+            if (st.step())
+                ends[i] = db::valueToText(st.value(0));
+            st.reset();
+        }
+        const auto first = parseDate(ends[0]), last = parseDate(ends[1]);
+        if (!first || !last)
+            return noAnswer("黄历中没有可以查询的日子");
+        if (from < *first || to > *last)
+            return noAnswer("黄历只收录" + formatDate(*first) + "至" + formatDate(*last) + "的日子，请在这个范围内选择日期!");
+        if (!isKnownActivity(databases, activity))
+            return noAnswer("黄历的宜忌中没有“" + gbk::trim(activity) + "”这一事项，请从事项列表中选择!");
+
+        db::Statement& st = conn.cached("select gn, nn, yi, ji from huangdao where gn between ? and ? order by gn");
         st.bind(1, formatDate(from)).bind(2, formatDate(to));
         std::vector<GoodDay> out;
         while (st.step()) {

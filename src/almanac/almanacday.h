@@ -71,7 +71,9 @@ struct GoodDay {
     std::string line; // the date (yyyy-MM-dd), two blanks, nn
 };
 // Every day from `from` to `to` (inclusive) that is good for the activity, in date order. The
-// caller has checked the range.
+// caller has checked the range with checkSearchRange. NoAnswer when the range reaches beyond the
+// days of the table or when no day's 宜 names the activity (one term, as activityList offers
+// it), so that an empty list always means that no day suits.
 Outcome<std::vector<GoodDay>> findGoodDays(const db::Databases& databases, std::string_view activity, DayNumber from,
                                            DayNumber to);
 

@@ -55,4 +55,16 @@ MonthGrid buildMonthGrid(DayNumber shown)
     return grid;
 }
 
+Outcome<MonthGrid> monthGridOf(int year, int month, int day)
+{
+    if (year < datecn::FirstYear || year > datecn::LastYear)
+        return refused("万年历只收录" + std::to_string(datecn::FirstYear) + "年至" + std::to_string(datecn::LastYear)
+                       + "年，没有" + std::to_string(year) + "年的月历");
+    if (month < 1 || month > 12)
+        return refused("没有" + std::to_string(month) + "月，月份是1至12");
+    if (day < 1 || day > 31)
+        return refused("没有" + std::to_string(day) + "日，日子是1至31");
+    return buildMonthGrid(clampedDate(year, month, day));
+}
+
 } // namespace yav

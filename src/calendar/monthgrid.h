@@ -3,6 +3,7 @@
 // label's colour, the highlighted cell, and the animal and star-sign labels. The window paints it,
 // the command-line tool prints it.
 #include "core/dates.h"
+#include "core/outcome.h"
 
 #include <array>
 #include <cstdint>
@@ -50,5 +51,10 @@ DayNumber clampedDate(int year, int month, int day);
 // solar term replaces that, a lunar festival replaces everything. Outside the Chinese date
 // library's years the lunar texts are empty.
 MonthGrid buildMonthGrid(DayNumber shown);
+
+// The grid of a month asked for by its numbers, the day clamped as the window clamps it; or why
+// there is none: a year outside the Chinese date library's (1901 to 2050, the window's year
+// spinner), whose lunar labels would all be blank, a month outside 1..12 or a day outside 1..31.
+Outcome<MonthGrid> monthGridOf(int year, int month, int day);
 
 } // namespace yav

@@ -127,6 +127,25 @@ std::optional<BirthChart> ComputeBirthPillars(int year, int month, int day, int 
     return c;
 }
 
+Outcome<BirthChart> birthPillars(int year, int month, int day, int hour, std::string_view sex)
+{
+    if (sex != "男" && sex != "女")
+        return refused("性别“" + std::string(sex) + "”不对，请选择男或女!");
+    const std::string dateText = std::to_string(year) + "年" + std::to_string(month) + "月" + std::to_string(day) + "日";
+    if (!isValidYmd(year, month, day))
+        return refused("公历" + dateText + "不是有效的日期，请重新输入出生日期!");
+    const DayNumber birth = toDayNumber(year, month, day);
+    if (birth < ChartFirstDay || birth > ChartLastDay)
+        return refused("出生日期" + formatDate(birth) + "超出农历的换算范围（" + formatDate(ChartFirstDay) + "至"
+                       + formatDate(ChartLastDay) + "），请重新输入出生日期!");
+    if (hour < 0 || hour > 23)
+        return refused("出生小时“" + std::to_string(hour) + "”不在0至23点之间，请重新输入出生小时!");
+    std::optional<BirthChart> chart = ComputeBirthPillars(year, month, day, hour, sex);
+    if (!chart) // not reached: every check of ComputeBirthPillars was made above
+        return refused(std::string(ChartDateMessage));
+    return std::move(*chart);
+}
+
 std::optional<BirthChart> ComputeBirthChart(const db::Databases& databases, int year, int month, int day, int hour,
                                            std::string_view sex)
 {

@@ -5,6 +5,8 @@
 //
 // Stems and branches are indexed as StemNames (甲 = 0) and BranchNames (子 = 0) of hxCalendar.h.
 #include "core/databases.h"
+#include "core/dates.h"
+#include "core/outcome.h"
 
 #include <array>
 #include <optional>
@@ -55,6 +57,15 @@ std::optional<BirthChart> ComputeBirthChart(const db::Databases& databases, int 
 
 // The chart without the two luck texts that need the database (luckNayin and luckGods stay empty).
 std::optional<BirthChart> ComputeBirthPillars(int year, int month, int day, int hour, std::string_view sex);
+
+// The days a chart is drawn for: the lunar calendar's, since the year's hidden stems come from
+// the lunar year and the report shows the lunar date. The reports refuse other days too.
+inline constexpr DayNumber ChartFirstDay = toDayNumber(1900, 1, 31);
+inline constexpr DayNumber ChartLastDay = toDayNumber(2100, 12, 31);
+
+// The pillars asked for by themselves, or why there are none (refused): a sex other than 男 or 女,
+// a date that does not exist or lies outside ChartFirstDay..ChartLastDay, an hour outside 0..23.
+Outcome<BirthChart> birthPillars(int year, int month, int day, int hour, std::string_view sex);
 
 // The five elements of an element line (eight element words, two per pillar, pillars three
 // blanks apart) counted in the order 金, 木, 水, 火, 土.

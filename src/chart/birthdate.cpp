@@ -24,6 +24,15 @@ std::string missingBirthField(const std::string& year, const std::string& month,
     return {};
 }
 
+std::string minuteMessage(const std::string& minute)
+{
+    const std::string text = gbk::trim(minute);
+    const auto value = wholeInt(text, Sign::None);
+    if (!value || *value > 59 || text.size() > 2)
+        return "出生分钟“" + text + "”不对，请选择00至59之间的分钟!";
+    return {};
+}
+
 std::optional<DayNumber> birthSolarDay(int calendar, const std::string& yearText, const std::string& monthText,
                                        const std::string& dayText, std::string& message)
 {

@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace yav {
 
@@ -12,6 +13,14 @@ namespace yav {
 // windows' order; empty when all are given.
 std::string missingBirthField(const std::string& year, const std::string& month, const std::string& day,
                               const std::string& hour);
+
+// The message for a typed minute that is not 0 to 59 in at most two digits ("5", "05", "59");
+// empty when it is one.
+std::string minuteMessage(const std::string& minute);
+
+// What the reports say in place of an age when the birth year lies after the current year (a
+// birth planned ahead): no negative age.
+inline constexpr std::string_view NotYetBorn = "尚未出生";
 
 // calendar 0 is solar, anything else lunar. The texts are taken trimmed. A lunar date is always
 // read as a regular month, never the leap month of the same number. The day must also lie within

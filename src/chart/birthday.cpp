@@ -1,5 +1,7 @@
 #include "chart/birthday.h"
 
+#include "core/dates.h"
+
 #include <string_view>
 
 namespace yav {
@@ -32,6 +34,14 @@ std::string BirthdayTraits(int /*year*/, int month, int day, int /*hour*/)
     if (month >= 1 && month <= 12 && day >= 1 && day <= 31)
         text += DateTexts[month][day];
     return text;
+}
+
+Outcome<std::string> birthdaySketch(int month, int day)
+{
+    // A leap year holds every birthday there is.
+    if (!isValidYmd(2000, month, day))
+        return refused("没有" + std::to_string(month) + "月" + std::to_string(day) + "日这一天，请输入有效的生日!");
+    return BirthdayTraits(0, month, day, 0);
 }
 
 } // namespace yav

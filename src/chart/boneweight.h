@@ -2,9 +2,11 @@
 // The bone-weight fortune (称骨算命): the weights of the lunar year, month, day and the birth hour
 // in dream.dll, added up, select a verse and its explanation.
 #include "core/databases.h"
+#include "core/outcome.h"
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace yav {
 
@@ -26,5 +28,12 @@ std::string BoneWeightKey(double total);
 // dream.dll or one of its chenggu tables cannot be read.
 std::string BoneWeightLine(const db::Databases& databases, std::string_view yearText, std::string_view monthText,
                            std::string_view dayText, std::string_view hourText, int mode);
+
+// The three lines of a reading asked for by itself, or why there is none: a lunar date that the
+// calendar does not hold (1901 to 2099; a day of the month or of its leap month), an hour outside
+// 0..23, a weight or a verse that the tables lack (which the report would count as 0), or a
+// database failure. Nothing is keyed on what is left after a part was dropped.
+Outcome<std::vector<std::string>> boneWeightReading(const db::Databases& databases, int lunarYear, int month, int day,
+                                                    int hour);
 
 } // namespace yav

@@ -48,9 +48,10 @@ void personSection(const Context& x, Lines& out)
     const std::string dateText = formatDate(x.solar);
     const std::string yearText = YearGanzhiText(x.lunar.year - 1864);
     out.push_back("姓氏：" + gbk::trim(x.in.family));
-    out.push_back("年龄：" + std::to_string(x.currentYear - x.ymd.year) + "岁");
+    const int age = x.currentYear - x.ymd.year;
+    out.push_back("年龄：" + (age < 0 ? std::string(NotYetBorn) : std::to_string(age) + "岁"));
     out.push_back("您出生公历：" + dateText.substr(0, 4) + "年" + dateText.substr(5, 2) + "月" + dateText.substr(8, 2)
-                  + "日" + x.hourText + "点" + x.in.minute + "分");
+                  + "日" + x.hourText + "点" + gbk::trim(x.in.minute) + "分");
     out.push_back("农历：" + yearText + LunarMonthName(x.lunar.month, x.lunar.isLeap) + LunarDayName(x.lunar.day));
     out.push_back("属相：" + gbk::cut(gbk::trim(yearText), 5, 2).text);
     out.push_back("星座：" + StarSignText(x.solar));
@@ -233,6 +234,9 @@ Outcome<Prepared> prepareChart(const db::Databases& databases, const ChartInput&
     const std::optional<int> hour = wholeInt(hourText, Sign::None);
     if (!hour || *hour > 23)
         return refused("出生小时“" + gbk::trim(in.hour) + "”无法识别，请从列表中选择出生小时!");
+    // The minute box takes typed text, and the report prints what it holds.
+    if (std::string message = minuteMessage(in.minute); !message.empty())
+        return refused(std::move(message));
 
     // The chart's lookups answer empty text when their file fails; a whole report is not built
     // on that.

@@ -4,6 +4,7 @@
 #include "core/gbk.h"
 #include "core/numbers.h"
 #include "naming/lookups.h"
+#include "numerology/analysis.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -174,9 +175,58 @@ int calendarOption(const Args& args)
 int toInteger(const std::string& text, const std::string& what)
 {
     const std::optional<int> value = wholeInt(text);
-    if (!value)
+    if (!value) {
+        if (isNumberText(text))
+            throw Failure(what + " is out of range: " + text); // a number, but none any command answers
         throw UsageError(what + " is not a whole number: " + text);
+    }
     return *value;
+}
+
+bool isNumberText(std::string_view text)
+{
+    if (!text.empty() && (text[0] == '-' || text[0] == '+'))
+        text.remove_prefix(1);
+    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+DayNumber dateArgument(const std::string& text, const std::string& what)
+{
+    const std::optional<Ymd> fields = readDateFields(text);
+    if (!fields)
+        throw UsageError(what + " is not a date (yyyy-mm-dd): " + text);
+    if (!isValidYmd(*fields))
+        throw Failure(what + " is not a day of the calendar: " + text);
+    return toDayNumber(*fields);
+}
+
+void requireOptions(const Args& args, std::initializer_list<const char*> options)
+{
+    std::string missing;
+    for (const char* option : options)
+        if (!args.has(option))
+            missing += std::string(missing.empty() ? "" : ", ") + option;
+    if (!missing.empty())
+        throw UsageError("missing " + missing);
+}
+
+BirthOptions birthOptions(const Args& args, const std::string& minuteFallback)
+{
+    requireOptions(args, {"--year", "--month", "--day", "--hour"});
+    BirthOptions b;
+    b.year = args.value("--year");
+    b.month = args.value("--month");
+    b.day = args.value("--day");
+    for (const char* option : {"--year", "--month", "--day", "--hour", "--minute"})
+        if (args.has(option))
+            toInteger(args.value(option), option);
+    // The clock hour stands for its item of the windows' hour list; another number is passed on
+    // as typed, and the report refuses it as the window does.
+    b.hour = args.value("--hour");
+    if (const int hour = toInteger(b.hour, "--hour"); hour >= 0 && hour <= 23)
+        b.hour = std::string(HourItems[static_cast<std::size_t>(hour)]);
+    b.minute = args.value("--minute", minuteFallback);
+    return b;
 }
 
 int Args::integer(const std::string& option, int fallback) const
@@ -217,6 +267,7 @@ int runTool(const std::vector<std::string>& argv, std::istream& in, std::ostream
 {
     ToolOptions options;
     std::size_t i = 0;
+    bool commandFound = false; // before it, a usage error shows the whole list of commands
     try {
         requireUtf8(argv);
         // Options of the tool itself come before the command.
@@ -236,6 +287,7 @@ int runTool(const std::vector<std::string>& argv, std::istream& in, std::ostream
         if (it == commands().end())
             throw UsageError("unknown command " + name);
         const Command& cmd = *it;
+        commandFound = true;
 
         Args args;
         bool optionsEnded = false; // after "--" every argument is positional (qq -- -5)
@@ -283,7 +335,7 @@ int runTool(const std::vector<std::string>& argv, std::istream& in, std::ostream
         return status;
     } catch (const UsageError& e) {
         err << "yavname-cli: " << e.what() << "\n";
-        if (i >= argv.size() && std::string(e.what()) == "no command given")
+        if (!commandFound)
             err << usageText();
         return 2;
     } catch (const std::exception& e) {

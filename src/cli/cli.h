@@ -13,11 +13,20 @@
 // is positional (qq -- -5). Every argument has been checked to be valid UTF-8 before a command
 // sees it.
 //
-// Exit status: UsageError for arguments that do not fit the command's usage (exit 2, the usage
-// follows the message); Failure for everything else (exit 1): a database file that cannot be
-// read, a value that has no answer (a date outside the calendar, a lunar date that does not
-// exist, a name character without strokes, a family name without plans). A command never
-// answers such a value with an empty or zero result and exit 0.
+// Exit status, one rule for every command:
+// - UsageError (exit 2, the usage follows the message): the command line cannot be read. No or
+//   an unknown command or option, an option without its value, too few or too many arguments,
+//   a required option missing, options that exclude each other, or an argument that is not of
+//   the kind its usage names: a whole number (YEAR, MONTH, NUMBER, --hour ...), a date written
+//   yyyy-mm-dd, or one of a fixed set of words (--sex 男|女, --calendar, --output, --position).
+// - Failure (exit 1): the command line was read, but there is no answer. A value the core
+//   refuses or has no answer for (a date that does not exist or lies outside its calendar, a
+//   number outside its range, a character without strokes, a plan not in the family's list, an
+//   unknown activity, article or category, a text empty or too long), a database file that cannot
+//   be read, an argument that is not valid UTF-8. The checks of values live in the core, where
+//   the windows use them too; the tool only reads numbers, dates and words.
+// A command never answers such a value with an empty or zero result and exit 0; a command that
+// looks up several values prints those it found and fails for the others.
 //
 // Databases: the context holds the one db::Databases value of the run (the folder of --data, else
 // the program's own). Before it answers, a command checks each file it reads with require, which
@@ -33,8 +42,10 @@
 // registered with `streams = true` writes through as it goes, which keeps long ranges in constant
 // memory: it must refuse bad input before its first line.
 #include "core/databases.h"
+#include "core/dates.h"
 #include "core/outcome.h"
 
+#include <initializer_list>
 #include <istream>
 #include <map>
 #include <memory>
@@ -71,7 +82,26 @@ struct Args {
     int integer(const std::string& option, int fallback) const;
 };
 
-int toInteger(const std::string& text, const std::string& what); // UsageError when not a whole number
+// A whole number: UsageError when the text is none, Failure when it is one too large for an int.
+int toInteger(const std::string& text, const std::string& what);
+// Whether the text is written as a whole number (an optional sign, then digits), of any size.
+bool isNumberText(std::string_view text);
+
+// The day of a DATE argument: UsageError when the text is not written yyyy-mm-dd (a month and a
+// day of one or two digits), Failure when it is but names no day (2023-02-30, 2023-13-01).
+DayNumber dateArgument(const std::string& text, const std::string& what);
+
+// UsageError naming the options of the list that the command line lacks.
+void requireOptions(const Args& args, std::initializer_list<const char*> options);
+
+// The birth options that chart and analyse share: --year, --month, --day and --hour must be
+// given (a window's defaults are never assumed) and each, like --minute, must be a whole number.
+// The texts are passed on as typed ("07"), the clock hours 0..23 as their items of the windows'
+// hour list; the core says which values have no answer.
+struct BirthOptions {
+    std::string year, month, day, hour, minute;
+};
+BirthOptions birthOptions(const Args& args, const std::string& minuteFallback);
 
 // The birth options that several commands share: --sex 男|女 (default 男) and
 // --calendar solar|lunar (default solar, answered as 0 or 1 like the windows' calendar box).

@@ -14,11 +14,9 @@ int cmdAlmanac(const cli::Args& args, cli::Context& ctx)
     if (args.positional.size() != 1)
         throw cli::UsageError("give one date");
     const std::string& typed = args.positional[0];
-    const auto day = parseDate(typed);
-    if (!day)
-        throw cli::Failure("请选择有效的日期!");
+    const DayNumber day = cli::dateArgument(typed, "DATE");
     cli::require(ctx, almanac::DayTable);
-    const almanac::DayEntry entry = cli::valueOf(almanac::lookUpDay(ctx.databases, typed, *day));
+    const almanac::DayEntry entry = cli::valueOf(almanac::lookUpDay(ctx.databases, typed, day));
     out << entry.overview << '\n';
     for (const auto& line : entry.lines)
         out << line << '\n';
@@ -27,12 +25,7 @@ int cmdAlmanac(const cli::Args& args, cli::Context& ctx)
 
 DayNumber dateOption(const cli::Args& args, const std::string& option, DayNumber fallback)
 {
-    if (!args.has(option))
-        return fallback;
-    const auto day = parseDate(args.value(option));
-    if (!day)
-        throw cli::UsageError(option + " is not a date (yyyy-MM-dd): " + args.value(option));
-    return *day;
+    return args.has(option) ? cli::dateArgument(args.value(option), option) : fallback;
 }
 
 int cmdGoodDays(const cli::Args& args, cli::Context& ctx)

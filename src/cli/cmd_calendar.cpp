@@ -13,14 +13,6 @@ namespace {
 
 using namespace yav;
 
-DayNumber dateArgument(const std::string& text)
-{
-    const auto day = parseDate(text);
-    if (!day)
-        throw cli::UsageError("not a date (yyyy-MM-dd): " + text);
-    return *day;
-}
-
 // The span of days a calendar answers for.
 struct Span {
     DayNumber first, last;
@@ -45,10 +37,10 @@ void forEachDay(const cli::Args& args, const Span& span, Visit visit)
     if (args.has("--from") || args.has("--to")) {
         if (!args.has("--from") || !args.has("--to") || !args.positional.empty())
             throw cli::UsageError("give either dates or both --from and --to");
-        const DayNumber from = dateArgument(args.value("--from"));
-        const DayNumber to = dateArgument(args.value("--to"));
+        const DayNumber from = cli::dateArgument(args.value("--from"), "--from");
+        const DayNumber to = cli::dateArgument(args.value("--to"), "--to");
         if (from > to)
-            throw cli::UsageError("--from lies after --to");
+            throw cli::Failure("--from lies after --to");
         requireInSpan(from, span);
         requireInSpan(to, span);
         for (DayNumber d = from; d <= to; ++d)
@@ -59,7 +51,7 @@ void forEachDay(const cli::Args& args, const Span& span, Visit visit)
         throw cli::UsageError("no date given");
     std::vector<DayNumber> days;
     for (const auto& text : args.positional) {
-        days.push_back(dateArgument(text));
+        days.push_back(cli::dateArgument(text, "DATE"));
         requireInSpan(days.back(), span);
     }
     for (const DayNumber d : days)
@@ -151,12 +143,12 @@ int cmdMonth(const cli::Args& args, cli::Context& ctx)
     std::ostream& out = ctx.out;
     if (args.positional.size() != 2)
         throw cli::UsageError("give the year and the month");
-    const int year = integerInRange(args.positional[0], "YEAR", 1, 9999);
-    const int month = integerInRange(args.positional[1], "MONTH", 1, 12);
+    const int year = cli::toInteger(args.positional[0], "YEAR");
+    const int month = cli::toInteger(args.positional[1], "MONTH");
     // As the window does after its spinners moved: today's day of the month, clamped to the
     // month's length (so today itself when the month is today's).
-    const int day = args.has("--day") ? integerInRange(args.value("--day"), "--day", 1, 31) : toYmd(today()).day;
-    const MonthGrid grid = buildMonthGrid(clampedDate(year, month, day));
+    const int day = args.has("--day") ? cli::toInteger(args.value("--day"), "--day") : toYmd(today()).day;
+    const MonthGrid grid = cli::valueOf(monthGridOf(year, month, day));
     for (int i = 1; i <= MonthGridCells; ++i) {
         const MonthGridCell& c = grid.cell(i);
         if (!c.used())

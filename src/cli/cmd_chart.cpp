@@ -24,15 +24,12 @@ ChartInput birthInput(const cli::Args& args)
     ChartInput in;
     in.sex = cli::sexOption(args);
     in.calendar = cli::calendarOption(args);
-    in.year = args.value("--year");
-    in.month = args.value("--month");
-    in.day = args.value("--day");
-    // The clock hour stands for its item of the window's hour list; anything else is passed on
-    // as typed, and the report refuses it as the window does.
-    in.hour = args.value("--hour");
-    if (const std::optional<int> hour = wholeInt(in.hour); hour && *hour >= 0 && *hour <= 23)
-        in.hour = std::string(HourItems[static_cast<std::size_t>(*hour)]);
-    in.minute = args.value("--minute", "00");
+    const cli::BirthOptions b = cli::birthOptions(args, "00");
+    in.year = b.year;
+    in.month = b.month;
+    in.day = b.day;
+    in.hour = b.hour;
+    in.minute = b.minute;
     return in;
 }
 
@@ -62,32 +59,28 @@ int cmdFavour(const cli::Args& args, cli::Context& ctx)
     return 0;
 }
 
-// DATE is read as three numbers, so that a day the month does not have reaches the chart's own
-// check.
-std::string pillarsLine(const std::string& date, const std::string& hourText, const std::string& sex)
+// The fields of a pillars line after its date, hour and sex.
+std::string pillarsFields(const BirthChart& c)
 {
-    std::string line = date + '\t' + hourText + '\t' + sex + '\t';
-    std::optional<int> parts[3];
-    std::size_t from = 0;
-    for (int i = 0; i < 3; ++i) {
-        const std::size_t dash = i < 2 ? date.find('-', from) : date.size();
-        if (dash == std::string::npos)
-            break;
-        parts[i] = wholeInt(std::string_view(date).substr(from, dash - from));
-        from = dash + 1;
-    }
-    const std::optional<int> hour = wholeInt(hourText);
-    std::optional<BirthChart> chart;
-    if (parts[0] && parts[1] && parts[2] && hour)
-        chart = ComputeBirthPillars(*parts[0], *parts[1], *parts[2], *hour, sex);
-    if (!chart)
-        return line + "invalid";
-    const BirthChart& c = *chart;
+    std::string line;
     for (const std::string& f :
          {c.yearPillar(), c.monthPillar(), c.dayPillar(), c.hourPillar(), gbk::trim(c.conception),
           std::string(c.backward ? "B" : "F"), c.startAgeText, c.hiddenYear, c.hiddenMonth, c.hiddenDay, c.hiddenHour})
         line += f + '\t';
     return line + c.luckPillars;
+}
+
+// The chart of DATE HOUR SEX as typed: UsageError when they do not read as a date, a whole
+// number and 男 or 女; Failure with the core's reason when the chart refuses them.
+BirthChart pillarsOf(const std::string& date, const std::string& hourText, const std::string& sex)
+{
+    const std::optional<Ymd> v = readDateFields(date);
+    if (!v)
+        throw cli::UsageError("DATE is not a date (yyyy-mm-dd): " + date);
+    const int hour = cli::toInteger(hourText, "HOUR");
+    if (sex != "男" && sex != "女")
+        throw cli::UsageError("SEX is 男 or 女: " + sex);
+    return cli::valueOf(birthPillars(v->year, v->month, v->day, hour, sex));
 }
 
 int cmdPillars(const cli::Args& args, cli::Context& ctx)
@@ -96,7 +89,7 @@ int cmdPillars(const cli::Args& args, cli::Context& ctx)
     if (args.positional.size() == 1 && args.positional[0] == "-") {
         // Each line is answered as it is read, whatever the next one holds; what was written is
         // pushed out whenever the input has nothing more at hand, so that a caller feeding one
-        // line at a time gets each answer at once.
+        // line at a time gets each answer at once. A line without a chart says "invalid".
         std::string text;
         while (true) {
             if (ctx.in.rdbuf()->in_avail() <= 0)
@@ -118,20 +111,25 @@ int cmdPillars(const cli::Args& args, cli::Context& ctx)
             }
             if (f.empty())
                 continue;
-            if (f.size() != 3) {
-                // A line that is not DATE HOUR SEX gets its own answer; the rest go on.
-                for (const auto& w : f)
-                    out << w << '\t';
-                out << "invalid\n";
-                continue;
+            for (const auto& w : f)
+                out << w << '\t';
+            std::string answer = "invalid";
+            if (f.size() == 3) {
+                try {
+                    answer = pillarsFields(pillarsOf(f[0], f[1], f[2]));
+                } catch (const std::runtime_error&) {
+                    // UsageError or Failure: this line has no chart; the others go on.
+                }
             }
-            out << pillarsLine(f[0], f[1], f[2]) << '\n';
+            out << answer << '\n';
         }
         return 0;
     }
     if (args.positional.size() != 3)
         throw cli::UsageError("give DATE HOUR SEX, or - to read such lines");
-    out << pillarsLine(args.positional[0], args.positional[1], args.positional[2]) << '\n';
+    const auto& p = args.positional;
+    const BirthChart chart = pillarsOf(p[0], p[1], p[2]);
+    out << p[0] << '\t' << p[1] << '\t' << p[2] << '\t' << pillarsFields(chart) << '\n';
     return 0;
 }
 
@@ -140,33 +138,30 @@ int cmdBone(const cli::Args& args, cli::Context& ctx)
     std::ostream& out = ctx.out;
     if (args.positional.size() != 4)
         throw cli::UsageError("give the lunar year, month and day and the clock hour");
-    cli::require(ctx, BoneTables);
     const auto& p = args.positional;
-    try {
-        for (int mode = 0; mode < 3; ++mode)
-            out << BoneWeightLine(ctx.databases, p[0], p[1], p[2], p[3], mode) << '\n';
-    } catch (const db::Error& e) {
-        throw cli::Failure(e.what());
-    }
+    const int year = cli::toInteger(p[0], "YEAR");
+    const int month = cli::toInteger(p[1], "MONTH");
+    const int day = cli::toInteger(p[2], "DAY");
+    const int hour = cli::toInteger(p[3], "HOUR");
+    cli::require(ctx, BoneTables);
+    for (const auto& line : cli::valueOf(boneWeightReading(ctx.databases, year, month, day, hour)))
+        out << line << '\n';
     return 0;
 }
 
 int cmdBirthday(const cli::Args& args, cli::Context& ctx)
 {
-    std::ostream& out = ctx.out;
     if (args.positional.size() != 2)
         throw cli::UsageError("give the month and the day");
     const int month = cli::toInteger(args.positional[0], "MONTH");
     const int day = cli::toInteger(args.positional[1], "DAY");
-    if (month < 1 || month > 12 || day < 1 || day > 31)
-        throw cli::UsageError("the month is 1..12 and the day 1..31");
-    out << BirthdayTraits(0, month, day, 0) << '\n';
+    ctx.out << cli::valueOf(birthdaySketch(month, day)) << '\n';
     return 0;
 }
 
 const cli::Registrar chartCommand{
     {"chart",
-     "chart FAMILY --sex 男|女 --calendar solar|lunar --year Y --month M --day D --hour H [--minute MM]",
+     "chart FAMILY --year Y --month M --day D --hour H [--minute MM] [--sex 男|女] [--calendar solar|lunar]",
      {"--sex", "--calendar", "--year", "--month", "--day", "--hour", "--minute"},
      {},
      &cmdChart}};

@@ -26,7 +26,7 @@ int cmdDream(const cli::Args& args, cli::Context& ctx)
         if (oneCategory) {
             const std::string name = gbk::trim(args.value("--category"));
             if (name.empty())
-                throw cli::UsageError("--category needs a name");
+                throw cli::Failure("--category needs a name");
             const auto titles = cli::valueOf(dreams::categoryTitles(dbs, name));
             if (titles.empty())
                 throw cli::Failure("no dreams in category " + name);
@@ -38,7 +38,7 @@ int cmdDream(const cli::Args& args, cli::Context& ctx)
             throw cli::UsageError("give one search text");
         const std::string text = gbk::trim(args.positional.front());
         if (text.empty())
-            throw cli::UsageError("the search text is empty");
+            throw cli::Failure("the search text is empty");
         const auto mode = args.has("--exact") ? dreams::SearchMode::Exact : dreams::SearchMode::Partial;
         const auto result = cli::valueOf(dreams::search(dbs, text, mode));
         if (result.rows == 0) {

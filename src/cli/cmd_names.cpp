@@ -22,25 +22,17 @@ naming::NamingInput inputFrom(const cli::Args& args)
     if (args.positional.size() != 1)
         throw cli::UsageError("give one family name");
     naming::NamingInput in;
-    cli::requireGbk(args.positional[0], "the family name");
-    in.family = gbk::trim(args.positional[0]);
-    if (in.family.empty())
-        throw cli::Failure("the family name is empty");
-
     in.male = cli::sexOption(args) == "男";
     in.singleName = args.has("--single");
 
     if (args.has("--fixed")) {
-        in.fixedChar = gbk::trim(args.value("--fixed"));
-        cli::requireGbk(in.fixedChar, "--fixed");
-        if (gbk::length(in.fixedChar) > 2)
-            throw cli::UsageError("--fixed takes one character");
         if (in.singleName)
             throw cli::UsageError("--fixed does not go with --single");
-        in.fixedOn = true;
         const int position = args.integer("--position", 2);
         if (position != 2 && position != 3)
             throw cli::UsageError("--position is 2 or 3");
+        in.fixedChar = gbk::trim(args.value("--fixed"));
+        in.fixedOn = true;
         in.fixedThird = position == 3;
     } else if (args.has("--position")) {
         throw cli::UsageError("--position needs --fixed");
@@ -53,6 +45,16 @@ naming::NamingInput inputFrom(const cli::Args& args)
         if (!elements)
             throw cli::UsageError("--elements takes characters of 金木水火土");
         in.elements = *elements;
+    }
+    // The values after the options, so that a command line that cannot be read is said first.
+    cli::requireGbk(args.positional[0], "the family name");
+    in.family = gbk::trim(args.positional[0]);
+    if (in.family.empty())
+        throw cli::Failure("the family name is empty");
+    if (in.fixedOn) {
+        cli::requireGbk(in.fixedChar, "--fixed");
+        if (gbk::length(in.fixedChar) > 2)
+            throw cli::Failure("--fixed takes one character: " + in.fixedChar);
     }
     return in;
 }

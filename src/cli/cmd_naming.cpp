@@ -8,6 +8,8 @@ namespace {
 
 using namespace yav;
 
+std::string notInTable(const std::string& ch) { return "“" + ch + "”不在字库之中"; }
+
 int cmdStrokes(const cli::Args& args, cli::Context& ctx)
 {
     std::ostream& out = ctx.out;
@@ -15,17 +17,25 @@ int cmdStrokes(const cli::Args& args, cli::Context& ctx)
         throw cli::UsageError("no character given");
     for (const auto& ch : args.positional)
         cli::requireGbk(ch, "the character");
-    // One connection serves every character, as the main window's query does. A character that
-    // is not in the table answers 0 and no element: that is the lookup's own answer.
+    // One connection serves every character, as the main window's query does. The lookup
+    // answers 0 for a character that is not in the table: that is no stroke count, so it is said
+    // on the error stream, and the others are still answered.
     db::Connection& code = *cli::require(ctx, WordTable);
+    int status = 0;
     for (const auto& ch : args.positional) {
         try {
-            out << ch << '\t' << strokesOn(code, ch) << '\t' << wuhangOn(code, ch) << '\n';
+            const int strokes = strokesOn(code, ch);
+            if (strokes == 0) {
+                ctx.err << "yavname-cli: " << notInTable(ch) << '\n';
+                status = 1;
+                continue;
+            }
+            out << ch << '\t' << strokes << '\t' << wuhangOn(code, ch) << '\n';
         } catch (const db::Error& e) {
             throw cli::Failure(e.what());
         }
     }
-    return 0;
+    return status;
 }
 
 // The family and given names split into characters as the numerology reads them: a part of at
@@ -44,7 +54,7 @@ int cmdScore(const cli::Args& args, cli::Context& ctx)
     const std::string given = gbk::trim(args.positional[1]);
     for (const auto* part : {&family, &given}) {
         if (part->empty() || gbk::length(*part) > 4)
-            throw cli::UsageError("a name part is one or two characters");
+            throw cli::Failure("a name part is one or two characters: " + *part);
         cli::requireGbk(*part, "the name");
     }
     db::Connection& code = *cli::require(ctx, CharacterTables);
@@ -58,7 +68,7 @@ int cmdScore(const cli::Args& args, cli::Context& ctx)
 }
 
 // The word row of each character (found by its own form, else as a traditional form); a
-// character without a row prints alone.
+// character without a row is said on the error stream.
 int cmdChar(const cli::Args& args, cli::Context& ctx)
 {
     std::ostream& out = ctx.out;
@@ -67,6 +77,7 @@ int cmdChar(const cli::Args& args, cli::Context& ctx)
     for (const auto& ch : args.positional)
         cli::requireGbk(ch, "the character");
     db::Query query(cli::require(ctx, WordTable));
+    int status = 0;
     for (const auto& ch : args.positional) {
         bool found = false;
         for (const char* column : {"zi", "ft"}) {
@@ -87,10 +98,12 @@ int cmdChar(const cli::Args& args, cli::Context& ctx)
                 break;
             }
         }
-        if (!found)
-            out << ch << '\n';
+        if (!found) {
+            ctx.err << "yavname-cli: " << notInTable(ch) << '\n';
+            status = 1;
+        }
     }
-    return 0;
+    return status;
 }
 
 const cli::Registrar charCommand{{"char", "char CHAR...", {}, {}, &cmdChar}};

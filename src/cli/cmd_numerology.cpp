@@ -22,16 +22,12 @@ int cmdAnalyse(const cli::Args& args, cli::Context& ctx)
     in.given = args.positional[1];
     in.sex = cli::sexOption(args);
     in.calendar = cli::calendarOption(args);
-    in.year = args.value("--year", in.year);
-    in.month = args.value("--month", in.month);
-    in.day = args.value("--day", in.day);
-    if (args.has("--hour")) {
-        const int hour = args.integer("--hour", 0);
-        if (hour < 0 || hour > 23)
-            throw cli::Failure("--hour is a clock hour 0 to 23: " + args.value("--hour"));
-        in.hour = std::string(HourItems[static_cast<std::size_t>(hour)]);
-    }
-    in.minute = args.value("--minute", in.minute);
+    const cli::BirthOptions b = cli::birthOptions(args, "00");
+    in.year = b.year;
+    in.month = b.month;
+    in.day = b.day;
+    in.hour = b.hour;
+    in.minute = b.minute;
 
     cli::require(ctx, CharacterTables);
     cli::require(ctx, ReadingTables);
@@ -49,7 +45,7 @@ int cmdGrids(const cli::Args& args, cli::Context& ctx)
         throw cli::UsageError("give the family name and the given name");
     for (const auto& part : args.positional) {
         if (gbk::trim(part).empty() || gbk::length(part) > 4)
-            throw cli::UsageError("a name part is one or two characters");
+            throw cli::Failure("a name part is one or two characters: " + part);
         cli::requireGbk(part, "the name");
     }
     db::Connection& code = *cli::require(ctx, CharacterTables);
@@ -72,20 +68,27 @@ int cmdNumber(const cli::Args& args, cli::Context& ctx)
     std::ostream& out = ctx.out;
     if (args.positional.size() != 1)
         throw cli::UsageError("give one number");
-    const auto reading = NumberReading(args.positional[0]);
-    if (!reading)
-        throw cli::UsageError("not a whole number that fits in 64 bits: " + args.positional[0]);
+    const std::string& text = args.positional[0];
+    const auto reading = NumberReading(text);
+    if (!reading) {
+        if (!cli::isNumberText(text))
+            throw cli::UsageError("not a whole number: " + text);
+        throw cli::Failure("the number does not fit in 64 bits: " + text);
+    }
+    // The reading's own refusal (a negative number) is no reading.
+    if (*reading == NumberRefusal)
+        throw cli::Failure(*reading);
     out << *reading << '\n';
     return 0;
 }
 
 const cli::Registrar analyseCommand{
     {"analyse",
-     "analyse FAMILY GIVEN [--sex 男|女] [--calendar solar|lunar] [--year Y] [--month M] [--day D] [--hour H] [--minute MM]",
+     "analyse FAMILY GIVEN --year Y --month M --day D --hour H [--minute MM] [--sex 男|女] [--calendar solar|lunar]",
      {"--sex", "--calendar", "--year", "--month", "--day", "--hour", "--minute"},
      {},
      &cmdAnalyse}};
 const cli::Registrar gridsCommand{{"grids", "grids FAMILY GIVEN", {}, {}, &cmdGrids}};
-const cli::Registrar numberCommand{{"number", "number TEXT", {}, {}, &cmdNumber}};
+const cli::Registrar numberCommand{{"number", "number NUMBER", {}, {}, &cmdNumber}};
 
 } // namespace

@@ -14,10 +14,7 @@ int cmdArticle(const cli::Args& args, cli::Context& ctx)
     if (args.positional.size() != 1)
         throw cli::UsageError("give one article key");
     cli::require(ctx, almanac::ArticleTable);
-    const Outcome<std::vector<std::string>> lines = almanac::articleLines(ctx.databases, args.positional[0]);
-    if (!lines)
-        throw cli::Failure("cannot read the articles: " + lines.reason().detail);
-    for (const auto& line : *lines)
+    for (const auto& line : cli::valueOf(almanac::articleLines(ctx.databases, args.positional[0])))
         out << line << '\n';
     return 0;
 }
@@ -29,7 +26,7 @@ int cmdOmen(const cli::Args& args, cli::Context& ctx)
         throw cli::UsageError("give one page number (0-6)");
     const int page = cli::toInteger(args.positional[0], "PAGE");
     if (page < 0 || page >= almanac::OmenPageCount)
-        throw cli::UsageError("PAGE must lie in 0..6: " + args.positional[0]);
+        throw cli::Failure("PAGE must lie in 0..6: " + args.positional[0]);
     for (const auto& line : almanac::omenPage(page))
         out << line << '\n';
     return 0;

@@ -22,23 +22,22 @@ std::string oneArgument(const cli::Args& args, const char* what)
 int cmdWuxing(const cli::Args& args, cli::Context& ctx)
 {
     const std::string text = oneArgument(args, "text of at most five characters");
-    cli::requireGbk(text, "the text");
-    if (gbk::length(text) > WuxingMaxBytes)
-        throw cli::Failure("the query holds at most " + std::to_string(WuxingMaxBytes) + " GBK bytes (five characters)");
     db::Connection& code = *cli::require(ctx, WordTable);
-    try {
-        ctx.out << wuxingOf(text, [&](const std::string& piece) { return wuhangOn(code, piece); }) << '\n';
-    } catch (const db::Error& e) {
-        throw cli::Failure(e.what());
-    }
+    ctx.out << cli::valueOf(wuxingQuery(text, [&](const std::string& piece) { return wuhangOn(code, piece); })) << '\n';
     return 0;
 }
 
 int runNumber(NumberTool tool, const cli::Args& args, cli::Context& ctx)
 {
+    const std::string number = oneArgument(args, "number");
+    if (!cli::isNumberText(gbk::trim(number)))
+        throw cli::UsageError("NUMBER is not a whole number: " + number);
     if (tool == NumberTool::Mobile)
         cli::require(ctx, ShoujiTable);
-    const NumberResult r = cli::valueOf(readNumber(ctx.databases, tool, oneArgument(args, "number")));
+    const NumberResult r = cli::valueOf(readNumber(ctx.databases, tool, number));
+    // The windows show a number without a reading with empty lines; alone, that is no answer.
+    if (!r.noReading.empty())
+        throw cli::Failure(r.noReading);
     for (const auto& line : numberResultLines(tool, r))
         ctx.out << line << '\n';
     return 0;
@@ -50,32 +49,23 @@ int cmdAnyNumber(const cli::Args& args, cli::Context& ctx) { return runNumber(Nu
 
 int cmdNetName(const cli::Args& args, cli::Context& ctx)
 {
-    std::ostream& out = ctx.out;
-    // As the field holds it: letters in upper case, at most NetNameMaxBytes.
-    const std::string name = upperCaseField(oneArgument(args, "net name"));
-    if (gbk::length(name) > NetNameMaxBytes)
-        throw cli::Failure("a net name holds at most " + std::to_string(NetNameMaxBytes) + " GBK bytes");
-    const auto lines = netNameLines(name);
-    if (lines.empty())
-        throw cli::Failure(std::string(NetNameEmptyMessage));
-    for (const auto& line : lines)
-        out << line << '\n';
+    for (const auto& line : cli::valueOf(netNameReading(oneArgument(args, "net name"))))
+        ctx.out << line << '\n';
     return 0;
 }
 
 int cmdPinyin(const cli::Args& args, cli::Context& ctx)
 {
-    std::ostream& out = ctx.out;
     const std::string text = oneArgument(args, "text");
     const int options = args.integer("--options", 0);
     std::size_t maxLength = std::string::npos;
     if (args.has("--max")) {
         const int m = args.integer("--max", 0);
-        if (m < 0)
-            throw cli::UsageError("--max is a length of 0 or more");
+        if (m < 1)
+            throw cli::Failure("--max is a length of 1 or more: " + args.value("--max"));
         maxLength = static_cast<std::size_t>(m);
     }
-    out << GetPinyin(text, options, maxLength) << '\n';
+    ctx.out << cli::valueOf(pinyinLetters(text, options, maxLength)) << '\n';
     return 0;
 }
 

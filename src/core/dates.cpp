@@ -72,7 +72,7 @@ std::string formatDateTime(DateTime t)
     return buf;
 }
 
-std::optional<DayNumber> parseDate(std::string_view text)
+std::optional<Ymd> readDateFields(std::string_view text)
 {
     std::size_t pos = 0;
     const auto y = readNumber(text, pos, 4, 4);
@@ -82,9 +82,17 @@ std::optional<DayNumber> parseDate(std::string_view text)
     if (!m || pos >= text.size() || text[pos++] != '-')
         return std::nullopt;
     const auto d = readNumber(text, pos, 1, 2);
-    if (!d || pos != text.size() || !isValidYmd(*y, *m, *d))
+    if (!d || pos != text.size())
         return std::nullopt;
-    return toDayNumber(*y, *m, *d);
+    return Ymd{*y, *m, *d};
+}
+
+std::optional<DayNumber> parseDate(std::string_view text)
+{
+    const std::optional<Ymd> v = readDateFields(text);
+    if (!v || !isValidYmd(*v))
+        return std::nullopt;
+    return toDayNumber(*v);
 }
 
 } // namespace yav

@@ -98,4 +98,9 @@ std::string formatDateTime(DateTime t);
 // including blanks around the text.
 std::optional<DayNumber> parseDate(std::string_view text);
 
+// The fields of a text written as parseDate reads it, whether or not the date exists (2023-02-30
+// and 2023-13-01 read; 2023/02/01, 23-2-1 and blanks do not): tells a text that is no date at all
+// from a date that does not exist.
+std::optional<Ymd> readDateFields(std::string_view text);
+
 } // namespace yav

@@ -2,7 +2,9 @@
 
 #include "core/gbk.h"
 
+#include <algorithm>
 #include <map>
+#include <tuple>
 
 namespace yav::dreams {
 
@@ -20,6 +22,71 @@ int hexDigit(char c)
 }
 
 std::string fieldText(const db::Value& v) { return gbk::trim(db::valueToText(v)); }
+
+using Chars = std::vector<std::string>;
+
+// The characters compared by closeTitles: blanks left out, and a leading 梦见 (or, typed, 梦到),
+// which every title shares and so tells nothing.
+Chars stemOf(std::string_view text, bool typed)
+{
+    Chars chars;
+    for (auto& c : gbk::characters(text))
+        if (c != " " && c != "\t" && c != "　")
+            chars.push_back(std::move(c));
+    if (chars.size() >= 2 && chars[0] == "梦" && (chars[1] == "见" || (typed && chars[1] == "到")))
+        chars.erase(chars.begin(), chars.begin() + 2);
+    return chars;
+}
+
+// The length of the shortest stretch of `title` that holds every character of `text` in order;
+// 0 when none does.
+std::size_t tightestStretch(const Chars& title, const Chars& text)
+{
+    std::size_t best = 0;
+    for (std::size_t start = 0; start < title.size(); ++start) {
+        if (title[start] != text[0])
+            continue;
+        std::size_t i = 1, j = start + 1;
+        for (; i < text.size() && j < title.size(); ++j)
+            if (title[j] == text[i])
+                ++i;
+        if (i < text.size())
+            break; // a later start holds no more than this one did
+        const std::size_t stretch = j - start;
+        if (best == 0 || stretch < best)
+            best = stretch;
+    }
+    return best;
+}
+
+// How many characters of `text` the title holds, each occurrence used once.
+std::size_t sharedCharacters(const Chars& title, const Chars& text)
+{
+    std::vector<bool> used(title.size());
+    std::size_t shared = 0;
+    for (const auto& c : text) {
+        for (std::size_t j = 0; j < title.size(); ++j) {
+            if (!used[j] && title[j] == c) {
+                used[j] = true;
+                ++shared;
+                break;
+            }
+        }
+    }
+    return shared;
+}
+
+// The longest run of characters the two have in the same order, gaps allowed.
+std::size_t commonInOrder(const Chars& a, const Chars& b)
+{
+    std::vector<std::size_t> row(b.size() + 1), prev(b.size() + 1);
+    for (std::size_t i = 1; i <= a.size(); ++i) {
+        for (std::size_t j = 1; j <= b.size(); ++j)
+            row[j] = a[i - 1] == b[j - 1] ? prev[j - 1] + 1 : std::max(prev[j], row[j - 1]);
+        std::swap(row, prev);
+    }
+    return prev[b.size()];
+}
 
 } // namespace
 
@@ -145,6 +212,41 @@ std::vector<std::string> entryLines(std::string_view title, std::string_view int
     return {std::string(title), std::string(), "    " + std::string(interpretation), std::string()};
 }
 
+std::vector<std::size_t> closeTitles(const std::vector<std::string>& titles, std::string_view text)
+{
+    const std::string typed = gbk::trim(text);
+    const Chars wanted = stemOf(typed, true);
+    if (typed.empty() || wanted.empty())
+        return {};
+    struct Close {
+        std::size_t pass;  // 0: every character in order, 1: most characters
+        std::size_t a, b;  // closeness within the pass, smaller first
+        std::size_t length;
+        std::size_t position;
+    };
+    std::vector<Close> close;
+    for (std::size_t p = 0; p < titles.size(); ++p) {
+        if (titles[p].find(typed) != std::string::npos)
+            continue; // found by the search itself
+        const Chars title = stemOf(titles[p], false);
+        if (const std::size_t stretch = tightestStretch(title, wanted)) {
+            close.push_back({0, stretch, 0, title.size(), p});
+            continue;
+        }
+        const std::size_t shared = sharedCharacters(title, wanted);
+        if (shared >= 2 && shared * 2 >= wanted.size())
+            close.push_back({1, wanted.size() - shared, wanted.size() - commonInOrder(title, wanted), title.size(), p});
+    }
+    std::sort(close.begin(), close.end(), [](const Close& x, const Close& y) {
+        return std::tie(x.pass, x.a, x.b, x.length, x.position) < std::tie(y.pass, y.a, y.b, y.length, y.position);
+    });
+    std::vector<std::size_t> positions;
+    positions.reserve(close.size());
+    for (const Close& c : close)
+        positions.push_back(c.position);
+    return positions;
+}
+
 Outcome<SearchResult> search(const db::Databases& databases, std::string_view text, SearchMode mode)
 {
     return catchDatabase([&] {
@@ -157,22 +259,53 @@ Outcome<SearchResult> search(const db::Databases& databases, std::string_view te
         if (mode == SearchMode::Exact) {
             if (result.rows > 0)
                 result.lines.push_back(UnscrambleText(fieldText(query.rows().front().at(1)), &result.badPairs));
-        } else {
-            bool first = true;
-            for (const auto& row : query.rows()) {
-                if (!first)
-                    result.lines.emplace_back();
-                first = false;
-                for (auto& line :
-                     entryLines(fieldText(row.at(0)), UnscrambleText(fieldText(row.at(1)), &result.badPairs)))
-                    result.lines.push_back(std::move(line));
+            return result;
+        }
+        std::vector<std::pair<std::string, std::string>> shown; // title, stored text
+        for (const auto& row : query.rows())
+            shown.emplace_back(fieldText(row.at(0)), fieldText(row.at(1)));
+        const std::size_t found = shown.size();
+        if (result.rows < HandfulOfDreams) {
+            // Too few for what people type (被追 for 梦见被人追): add the close titles.
+            query.setSql("select TITLE,CONENT from JMTable");
+            query.open();
+            std::vector<std::string> titles;
+            for (const auto& row : query.rows())
+                titles.push_back(fieldText(row.at(0)));
+            for (const std::size_t p : closeTitles(titles, gbk::trim(text))) {
+                if (shown.size() >= static_cast<std::size_t>(MostDreamsShown))
+                    break;
+                const bool already = std::any_of(shown.begin(), shown.begin() + static_cast<std::ptrdiff_t>(found),
+                                                 [&](const auto& s) { return s.first == titles[p]; });
+                if (!already)
+                    shown.emplace_back(titles[p], fieldText(query.rows()[p].at(1)));
             }
+            result.closeRows = static_cast<int>(shown.size() - found);
+            result.rows = static_cast<int>(shown.size());
+        }
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            if (i > 0)
+                result.lines.emplace_back();
+            if (i == found) {
+                result.lines.push_back(closeDreamsLine(gbk::trim(text), static_cast<int>(found)));
+                result.lines.emplace_back();
+                result.lines.emplace_back();
+            }
+            for (auto& line : entryLines(shown[i].first, UnscrambleText(shown[i].second, &result.badPairs)))
+                result.lines.push_back(std::move(line));
         }
         return result;
     });
 }
 
 std::string countMessage(int rows) { return "共找到" + std::to_string(rows) + "条记录！"; }
+
+std::string closeDreamsLine(std::string_view text, int found)
+{
+    if (found == 0)
+        return "没有找到含有“" + std::string(text) + "”的梦，下面是相近的梦：";
+    return "下面是与“" + std::string(text) + "”相近的梦：";
+}
 
 const std::vector<std::string>& notFoundLines()
 {

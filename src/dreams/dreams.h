@@ -51,14 +51,31 @@ Outcome<std::vector<std::string>> categories(const db::Databases& databases);
 Outcome<std::vector<std::string>> categoryTitles(const db::Databases& databases, std::string_view category);
 
 struct SearchResult {
-    int rows = 0;                   // matching dreams
+    int rows = 0;                   // dreams shown: those found, then the close ones
+    int closeRows = 0;              // of them, close ones added by closeTitles
     std::vector<std::string> lines; // what the text box shows
     int badPairs = 0;               // non-hexadecimal pairs met while unscrambling
 };
 
-// The search-and-show of the dream window: the exact search shows the interpretation alone, the
-// partial one every match as title, empty line, four blanks and the interpretation, empty line,
-// with an empty line between matches.
+// A partial search that finds fewer dreams than this is widened by closeTitles ...
+inline constexpr int HandfulOfDreams = 5;
+// ... up to this many dreams in all.
+inline constexpr int MostDreamsShown = 10;
+
+// The titles close to a typed text that do not contain it, as positions in `titles`, closest
+// first. Both are compared without a leading 梦见 (every title has it; the text may, or 梦到 or
+// 梦) and the text without blanks. First the titles holding every character of the text in its
+// order (被追: 梦见被人追), the tighter the stretch that holds them the closer, then the shorter
+// title; then the titles holding at least two of its characters and at least half of them (被狗咬:
+// 梦见狗咬人, 梦见被狗追), the more the closer, then the more of them in the text's order, then
+// the shorter title. Ties keep the order of `titles`. "%" and "_" are characters like any other.
+std::vector<std::size_t> closeTitles(const std::vector<std::string>& titles, std::string_view text);
+
+// The search-and-show of the dream window and of the tool: the exact search shows the
+// interpretation alone; the partial one finds the titles that contain the text (the design's
+// LIKE, % and _ matching only themselves) and, when they are fewer than HandfulOfDreams, adds the
+// closeTitles up to MostDreamsShown, after a line that says so. Each dream is shown as title,
+// empty line, four blanks and the interpretation, empty line, with an empty line between dreams.
 Outcome<SearchResult> search(const db::Databases& databases, std::string_view text, SearchMode mode);
 
 // The lines of one dream as the partial search shows a single match.
@@ -66,6 +83,9 @@ std::vector<std::string> entryLines(std::string_view title, std::string_view int
 
 // "共找到N条记录！", told when a partial search finds more than one dream.
 std::string countMessage(int rows);
+// The line before the close dreams of a partial search: what was found (`found` titles held the
+// text) and that what follows is close.
+std::string closeDreamsLine(std::string_view text, int found);
 // The four lines told when a search finds nothing.
 const std::vector<std::string>& notFoundLines();
 

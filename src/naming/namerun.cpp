@@ -4,6 +4,7 @@
 #include "core/elements.h"
 #include "core/gbk.h"
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 
@@ -97,6 +98,10 @@ bool allPlansMode(const NamingInput& input) { return input.plan == AutoPlan; }
 std::string runStatement(const NamingInput& input)
 {
     const std::string w = wordFilter(input);
+    // A plan's score is written into every name it makes, so only a plan of the family's list
+    // may run: any other text would label names with a score they do not have.
+    if (!allPlansMode(input) && std::find(input.plans.begin(), input.plans.end(), input.plan) == input.plans.end())
+        throw PlanError("方案“" + input.plan + "”不在这个姓氏的特别优先方案之中，请从方案列表中选择!");
     if (!allPlansMode(input))
         return "select * from (" + planSelect(input, readPlan(input.plan, input.singleName), false, w)
                + "\n) p order by px ";

@@ -27,7 +27,8 @@ std::string planSelect(const NamingInput& input, const PlanReading& plan, bool a
 // True when the run goes over every plan of the list.
 bool allPlansMode(const NamingInput& input);
 
-// The whole statement of a run; empty when there is no plan to run. Throws PlanError.
+// The whole statement of a run; empty when there is no plan to run. Throws PlanError when the
+// chosen plan is neither AutoPlan nor one of input.plans, or does not read.
 std::string runStatement(const NamingInput& input);
 
 // Walks the positions 1..n of the result in output order: for h = 1..n/9 the group of the nine

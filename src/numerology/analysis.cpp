@@ -55,11 +55,7 @@ std::string checkInputs(const std::string& family, const std::string& given, con
     const std::string hour = gbk::trim(in.hour);
     if (std::find(HourItems.begin(), HourItems.end(), hour) == HourItems.end())
         return "出生小时“" + hour + "”不在列表之中，请从列表中选择出生小时!";
-    const std::string minuteText = gbk::trim(in.minute);
-    const auto minute = wholeInt(minuteText, Sign::None);
-    if (!minute || *minute > 59 || minuteText.size() > 2)
-        return "出生分钟“" + minuteText + "”不对，请选择00至59之间的分钟!";
-    return {};
+    return minuteMessage(in.minute);
 }
 
 // Every character of both parts must have a stroke count; the grids would otherwise be computed
@@ -163,7 +159,9 @@ Outcome<std::vector<std::string>> analyseName(const db::Databases& databases, co
 
     std::vector<std::string> out;
     const std::string hour = gbk::trim(gbk::cut(gbk::trim(in.hour), 3, 2).text);
-    out.push_back(family + given + ",您今年:" + std::to_string(currentYear - std::stoi(birth->year)) + "岁");
+    const int age = currentYear - std::stoi(birth->year);
+    out.push_back(age < 0 ? family + given + "," + std::string(NotYetBorn)
+                          : family + given + ",您今年:" + std::to_string(age) + "岁");
     out.push_back("您出生公历: " + birth->year + "年" + birth->month + "月" + birth->day + "日" + hour + "点"
                   + gbk::trim(in.minute) + "分");
     out.push_back("农历:" + birth->lunarText);

@@ -28,9 +28,11 @@ Outcome<std::vector<std::string>> articleLines(const db::Databases& databases, c
     if (!article)
         return article.reason();
     const Article& a = *article;
-    std::vector<std::string> lines{a.title};
+    // The window shows an unknown key as an empty text under the caption 算命; asked for by
+    // itself, that caption would pass for an article.
     if (!a.found)
-        return lines;
+        return noAnswer("没有编号为“" + key + "”的文章");
+    std::vector<std::string> lines{a.title};
     std::size_t start = 0;
     while (true) {
         const std::size_t end = a.text.find('\n', start);

@@ -26,7 +26,7 @@ struct Article {
 // false), a database that cannot be read is.
 Outcome<Article> readArticle(const db::Databases& databases, const std::string& key);
 
-// The caption, then the article's lines (an empty key or an unknown one gives the caption alone).
+// The caption, then the article's lines; NoAnswer for an empty or unknown key.
 Outcome<std::vector<std::string>> articleLines(const db::Databases& databases, const std::string& key);
 
 } // namespace yav::almanac

@@ -167,4 +167,30 @@ std::vector<std::string> netNameLines(std::string_view name)
     return {"你的网名：" + trimmed, trait ? "你的性格：" + gbk::trim(*trait) : std::string(NetNameRetryText)};
 }
 
+Outcome<std::string> pinyinLetters(std::string_view utf8, int options, std::size_t maxLength)
+{
+    if (options < 0 || options > PinyinAllOptions)
+        return refused("拼音选项是0至" + std::to_string(PinyinAllOptions)
+                       + "之间的数（1为全拼，2为读不出的字标问号，4为保留其他符号，可以相加）");
+    std::string letters = GetPinyin(utf8, options, maxLength);
+    if (letters.empty())
+        return noAnswer("“" + gbk::trim(utf8) + "”中没有读得出拼音的字");
+    return letters;
+}
+
+Outcome<std::vector<std::string>> netNameReading(std::string_view name)
+{
+    const std::string field = gbk::trim(upperCaseField(name));
+    if (field.empty())
+        return refused(std::string(NetNameEmptyMessage));
+    const std::optional<std::string> trait = NetNameTrait(field);
+    if (!trait)
+        return refused(std::string(NetNameRetryText));
+    if (gbk::length(field) > NetNameMaxBytes)
+        return refused("网名最多" + std::to_string(NetNameMaxBytes) + "个字节（九个汉字），请重新输入！");
+    if (gbk::trim(*trait).empty())
+        return noAnswer("网名“" + field + "”的最后一个字读不出拼音，看不出性格，请换一个网名！");
+    return netNameLines(field);
+}
+
 } // namespace yav

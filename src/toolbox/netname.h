@@ -1,6 +1,8 @@
 #pragma once
 // Net names and their traits: pinyin letters of GBK text (GetPinyin), the digit-to-letter
 // replacement, the 26 letter traits and the reading of a net name.
+#include "core/outcome.h"
+
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -51,5 +53,19 @@ inline constexpr std::size_t NetNameMaxBytes = 18;
 
 inline constexpr std::string_view NetNameEmptyMessage = "请输入你的网名！";
 inline constexpr std::string_view NetNameRetryText = "请重新输入网名，请不要输入特殊字符！";
+
+// The option bits GetPinyin knows.
+inline constexpr int PinyinAllOptions = PinyinWholeSyllables | PinyinMarkUnknown | PinyinKeepOthers;
+
+// Pinyin letters asked for by themselves: the letters, or why there are none: options outside
+// 0..PinyinAllOptions (refused; GetPinyin would answer them with nothing), or a text without one
+// letter, digit or readable character, such as an emoji or "。" (NoAnswer).
+Outcome<std::string> pinyinLetters(std::string_view utf8, int options, std::size_t maxLength = std::string::npos);
+
+// The reading of a net name asked for by itself, the name taken as the field holds it (trimmed,
+// letters in upper case): the two lines of netNameLines, or why there are none: an empty name, one
+// longer than NetNameMaxBytes, one with a character GBK lacks (refused, with the window's texts),
+// or a name whose letters end in nothing that reads, such as "!!" (NoAnswer).
+Outcome<std::vector<std::string>> netNameReading(std::string_view name);
 
 } // namespace yav

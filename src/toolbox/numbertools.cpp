@@ -35,6 +35,8 @@ Outcome<NumberResult> readMobile(const db::Databases& databases, NumberResult r)
             r.luck = gbk::trim(db::valueToText(st.value(1)));
             r.detail = gbk::trim(db::valueToText(st.value(2)));
             st.reset();
+        } else {
+            r.noReading = "手机号码数据中没有这个号码的读解（表shouji缺少第" + *key + "号）";
         }
     } catch (const db::Error& e) {
         return reasonOf(e, "读取手机号码数据时出错");
@@ -51,6 +53,7 @@ Outcome<NumberResult> readFromTable(NumberResult r)
     const std::size_t bar1 = reading->find('|');
     if (bar1 == std::string::npos) {
         r.detail = *reading;
+        r.noReading = *reading;
         return r;
     }
     r.state = reading->substr(0, bar1);

@@ -48,6 +48,10 @@ struct NumberResult {
     std::string state;
     std::string luck;
     std::string detail;
+    // Why the lines hold no reading, empty when they hold one: the refusal of a negative number
+    // (also shown as the detail, as the windows show it) or a mobile key without its row. Whoever
+    // shows the number alone, without the lines, says this instead.
+    std::string noReading;
 };
 
 // The reading of a number as the tool's window makes it from the field's text, or why there is

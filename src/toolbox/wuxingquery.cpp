@@ -17,4 +17,21 @@ std::string wuxingOf(std::string_view text, const std::function<std::string(cons
     return result;
 }
 
+Outcome<std::string> wuxingQuery(std::string_view text, const std::function<std::string(const std::string&)>& lookup)
+{
+    const std::string trimmed = gbk::trim(text);
+    if (trimmed.empty())
+        return refused("请输入要查询五行的汉字!");
+    if (const std::string bad = gbk::firstUnencodable(trimmed); !bad.empty())
+        return refused("“" + bad + "”无法识别，请输入常用汉字!");
+    if (gbk::length(trimmed) > WuxingMaxBytes)
+        return refused("一次最多查询五个汉字!");
+    return catchDatabase([&]() -> Outcome<std::string> {
+        std::string result = wuxingOf(trimmed, lookup);
+        if (result.empty())
+            return noAnswer("“" + trimmed + "”中没有查得到五行的汉字");
+        return result;
+    });
+}
+
 } // namespace yav

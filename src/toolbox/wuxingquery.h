@@ -1,5 +1,7 @@
 #pragma once
 // The character five-element query: the element words of up to five characters, run together.
+#include "core/outcome.h"
+
 #include <cstddef>
 #include <functional>
 #include <string>
@@ -16,5 +18,10 @@ inline constexpr std::size_t WuxingMaxBytes = 10;
 // characters finds nothing, and so does a piece the lookup does not know. `lookup` gives the
 // element word of one piece (the main window's GetWuhang); its exceptions are passed on.
 std::string wuxingOf(std::string_view text, const std::function<std::string(const std::string&)>& lookup);
+
+// The query asked for by itself: the elements, or why there are none: an empty text, one longer
+// than WuxingMaxBytes or with a character GBK lacks (refused), a text none of whose pieces has an
+// element, such as "John" (NoAnswer), or a database failure of the lookup.
+Outcome<std::string> wuxingQuery(std::string_view text, const std::function<std::string(const std::string&)>& lookup);
 
 } // namespace yav

@@ -9,24 +9,43 @@
 
 using namespace yav::test;
 
+namespace {
+
+// analyse needs the birth date and hour; these tests are about the name.
+std::vector<std::string> args(std::vector<std::string> a)
+{
+    if (!a.empty() && a[0] == "analyse")
+        a.insert(a.end(), {"--year", "2000", "--month", "1", "--day", "1", "--hour", "0"});
+    return a;
+}
+
+} // namespace
+
 TEST(CliNaming, StrokesAndScores)
 {
+    // A character without a row is said on the error stream (exit 1); the others are answered.
     struct Case {
         std::vector<std::string> args;
+        int status;
         std::string out;
+        std::string err;
     } cases[] = {
-        {{"strokes", "王", "國", "龙"}, "王\t4\t土\n國\t11\t木\n龙\t0\t\n"},
-        {{"strokes", "'"}, "'\t0\t\n"},
-        {{"score", "王", "安家"}, "95\n"},
-        {{"score", "王", "明"}, "81\n"},
-        {{"score", "欧阳", "明"}, "88\n"},
-        {{"score", "王", "明明"}, "0\n"},
-        {{"char", "王", "國", "龙", "'"}, "王\t王\t4\t土\t0\t10\n国\t國\t11\t木\t男\t20\n龙\n'\n"},
+        {{"strokes", "王", "國"}, 0, "王\t4\t土\n國\t11\t木\n", ""},
+        {{"strokes", "王", "龙", "國"}, 1, "王\t4\t土\n國\t11\t木\n", "yavname-cli: “龙”不在字库之中\n"},
+        {{"strokes", "'"}, 1, "", "yavname-cli: “'”不在字库之中\n"},
+        {{"score", "王", "安家"}, 0, "95\n", ""},
+        {{"score", "王", "明"}, 0, "81\n", ""},
+        {{"score", "欧阳", "明"}, 0, "88\n", ""},
+        {{"score", "王", "明明"}, 0, "0\n", ""},
+        {{"char", "王", "國"}, 0, "王\t王\t4\t土\t0\t10\n国\t國\t11\t木\t男\t20\n", ""},
+        {{"char", "王", "龙", "'"}, 1, "王\t王\t4\t土\t0\t10\n",
+         "yavname-cli: “龙”不在字库之中\nyavname-cli: “'”不在字库之中\n"},
     };
     for (const auto& c : cases) {
         auto r = runCli(withFixture(c.args));
-        EXPECT_EQ(r.status, 0) << c.args[0] << " " << r.err;
+        EXPECT_EQ(r.status, c.status) << c.args[0] << " " << r.err;
         EXPECT_EQ(r.out, c.out) << c.args[0];
+        EXPECT_EQ(r.err, c.err) << c.args[0];
     }
 }
 
@@ -73,13 +92,11 @@ TEST(CliNaming, BadNamesAreRefused)
         {"王", "😀", "😀"},             {"王", "", "one or two characters"},
     };
     for (const auto& n : names) {
-        for (const char* command : {"score", "grids", "analyse"}) {
-            const auto r = runCli(withFixture({command, n.family, n.given}));
-            EXPECT_EQ(r.status, n.given.empty() && std::string(command) != "analyse" ? 2 : 1)
-                << command << " " << n.family << " " << n.given << ": " << r.err;
-            if (!n.given.empty()) {
-                EXPECT_NE(r.err.find(n.named), std::string::npos) << command << ": " << r.err;
-            }
+        for (const std::string command : {"score", "grids", "analyse"}) {
+            const auto r = runCli(withFixture(args({command, n.family, n.given})));
+            EXPECT_EQ(r.status, 1) << command << " " << n.family << " " << n.given << ": " << r.err;
+            const std::string named = n.given.empty() && command == "analyse" ? "名不能为空!" : n.named;
+            EXPECT_NE(r.err.find(named), std::string::npos) << command << ": " << r.err;
             EXPECT_TRUE(r.out.empty()) << r.out;
         }
     }
@@ -99,12 +116,13 @@ TEST(CliNaming, MissingAndDamagedDatabases)
         {"analyse", "王", "明"}, {"plans", "王"}, {"names", "王"},
     };
     const auto expectFailure = [&](const char* what, const char* errPart) {
-        for (auto args : commands) {
-            args.insert(args.begin(), {"--data", dir.string()});
-            const auto r = runCli(args);
-            EXPECT_EQ(r.status, 1) << what << ": " << args[2] << " " << r.err;
-            EXPECT_NE(r.err.find(errPart), std::string::npos) << what << ": " << args[2] << " " << r.err;
-            EXPECT_TRUE(r.out.empty()) << what << ": " << args[2] << " " << r.out;
+        for (auto a : commands) {
+            a = args(a);
+            a.insert(a.begin(), {"--data", dir.string()});
+            const auto r = runCli(a);
+            EXPECT_EQ(r.status, 1) << what << ": " << a[2] << " " << r.err;
+            EXPECT_NE(r.err.find(errPart), std::string::npos) << what << ": " << a[2] << " " << r.err;
+            EXPECT_TRUE(r.out.empty()) << what << ": " << a[2] << " " << r.out;
         }
     };
     fs::copy_file(fixtureDir() + "/QorFile.dll", file);
@@ -123,7 +141,9 @@ TEST(CliNaming, MissingAndDamagedDatabases)
     fs::copy_file(fixtureDir() + "/YavCode.dll", code);
     fs::remove(file);
     for (const char* command : {"grids", "analyse"}) {
-        const auto r = runCli({"--data", dir.string(), command, "王", "明"});
+        auto a = args({command, "王", "明"});
+        a.insert(a.begin(), {"--data", dir.string()});
+        const auto r = runCli(a);
         EXPECT_EQ(r.status, 1) << command;
         EXPECT_NE(r.err.find("QorFile.dll"), std::string::npos) << r.err;
         EXPECT_TRUE(r.out.empty()) << r.out;
@@ -201,6 +221,7 @@ TEST(CliNaming, RenamedColumnsAreSeen)
         {{"bone", "2010", "11", "17", "23"}, "dream.dll has no column weight in table chenggu1"},
     };
     for (auto c : cases) {
+        c.args = args(c.args);
         c.args.insert(c.args.begin(), {"--data", dir.string()});
         const auto r = runCli(c.args);
         EXPECT_EQ(r.status, 1) << c.args[2] << " " << r.err;

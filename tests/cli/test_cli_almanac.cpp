@@ -28,9 +28,9 @@ TEST(CliAlmanac, OneDay)
         int status;
         const char* err;
     } failures[] = {
-        {"2009-02-30", 1, "请选择有效的日期!"},
-        {"2024-13-01", 1, "请选择有效的日期!"},
-        {"tomorrow", 1, "请选择有效的日期!"},
+        {"2009-02-30", 1, "DATE is not a day of the calendar: 2009-02-30"},
+        {"2024-13-01", 1, "is not a day of the calendar"},
+        {"tomorrow", 2, "DATE is not a date (yyyy-mm-dd): tomorrow"},
         {"2101-01-01", 1, "黄历中没有2101-01-01这一天。"},
         {"1900-12-31", 1, "黄历中没有1900-12-31这一天。"},
     };
@@ -70,8 +70,16 @@ TEST(CliAlmanac, GoodDays)
     } failures[] = {
         {{"gooddays", "嫁娶", "--from", "2025-02-01", "--to", "2025-01-31"}, 1, "结束日期不能早于开始日期!"},
         {{"gooddays", "嫁娶", "--from", "2024-01-01", "--to", "2025-01-01"}, 1, "查询的日期范围不能超过366天!"},
-        {{"gooddays", "嫁娶", "--from", "2025-02-30"}, 2, "not a date"},
+        {{"gooddays", "嫁娶", "--from", "2025-02-30"}, 1, "--from is not a day of the calendar"},
+        {{"gooddays", "嫁娶", "--from", "2025.02.01"}, 2, "--from is not a date"},
         {{"gooddays"}, 2, "give one activity"},
+        // An empty list would read as "no good day": a table without the days, or an activity
+        // that no day names, is said instead.
+        {{"gooddays", "嫁娶", "--from", "1900-12-01", "--to", "1901-01-31"}, 1,
+         "黄历只收录1901-01-01至2100-12-31的日子"},
+        {{"gooddays", "嫁娶", "--from", "2100-12-01", "--to", "2101-01-31"}, 1, "黄历只收录1901-01-01至2100-12-31的日子"},
+        {{"gooddays", "不存在的事", "--from", "2024-01-01", "--to", "2024-12-31"}, 1,
+         "黄历的宜忌中没有“不存在的事”这一事项"},
     };
     for (const auto& c : failures) {
         r = runCli(c.args);
@@ -80,7 +88,4 @@ TEST(CliAlmanac, GoodDays)
     }
     r = runCli({"gooddays", "嫁娶", "--from", "2024-01-01", "--to", "2024-12-31"});
     EXPECT_EQ(r.status, 0) << r.err;
-    r = runCli({"gooddays", "不存在的事", "--from", "2024-01-01", "--to", "2024-12-31"});
-    EXPECT_EQ(r.status, 0);
-    EXPECT_EQ(r.out, "");
 }

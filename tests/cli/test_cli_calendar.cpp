@@ -71,13 +71,14 @@ TEST(CliCalendar, Errors)
         std::string errPart;
     } cases[] = {
         {{"lunar"}, "no date given"},
-        {{"lunar", "2023-02-30"}, "not a date"},
-        {{"lunar", "--from", "2024-01-02", "--to", "2024-01-01"}, "--from lies after --to"},
+        {{"lunar", "2023/02/01"}, "not a date"},
+        {{"lunar", "2023-2-1x"}, "not a date"},
         {{"lunar", "--from", "2024-01-02"}, "both --from and --to"},
         {{"lunar", "2024-01-01", "--from", "2024-01-01", "--to", "2024-01-02"}, "both --from and --to"},
         {{"solar", "2023", "2"}, "lunar year, month and day"},
         {{"solar", "2023", "x", "1"}, "not a whole number"},
-        {{"starsign", "2024-13-01"}, "not a date"},
+        {{"starsign", "tomorrow"}, "not a date"},
+        {{"month", "2024", "x"}, "not a whole number"},
     };
     for (const auto& c : cases) {
         const auto r = runCli(c.args);
@@ -94,6 +95,10 @@ TEST(CliCalendar, ValuesWithoutAnswer)
         std::vector<std::string> args;
         std::string errPart;
     } cases[] = {
+        {{"lunar", "2023-02-30"}, "DATE is not a day of the calendar: 2023-02-30"},
+        {{"starsign", "2024-13-01"}, "is not a day of the calendar"},
+        {{"datecn", "0000-01-01"}, "is not a day of the calendar"},
+        {{"lunar", "--from", "2024-01-02", "--to", "2024-01-01"}, "--from lies after --to"},
         {{"lunar", "1899-12-31"}, "outside the lunar calendar"},
         {{"lunar", "2023-01-01", "1900-01-30"}, "1900-01-30 lies outside"},
         {{"lunar", "2101-01-01"}, "spans 1900-01-31 to 2100-12-31"},
@@ -110,9 +115,12 @@ TEST(CliCalendar, ValuesWithoutAnswer)
         {{"solar", "1900", "1", "1"}, "1901 to 2099"},
         {{"term", "2024", "24"}, "INDEX must lie in 0..23"},
         {{"term", "0", "1"}, "YEAR must lie in 1..9999"},
-        {{"month", "2024", "13"}, "MONTH must lie in 1..12"},
-        {{"month", "2024", "0"}, "MONTH must lie in 1..12"},
-        {{"month", "2024", "2", "--day", "32"}, "--day must lie in 1..31"},
+        {{"month", "2024", "13"}, "没有13月，月份是1至12"},
+        {{"month", "2024", "0"}, "没有0月"},
+        {{"month", "2024", "2", "--day", "32"}, "没有32日"},
+        // Outside the Chinese date library every lunar cell would be blank.
+        {{"month", "2051", "1"}, "万年历只收录1901年至2050年，没有2051年的月历"},
+        {{"month", "6", "2"}, "没有6年的月历"},
     };
     for (const auto& c : cases) {
         const auto r = runCli(c.args);

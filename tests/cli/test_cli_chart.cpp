@@ -62,13 +62,16 @@ TEST(CliChart, WrongInputGivesTheWindowsMessage)
         std::string message;
     } cases[] = {
         {{"chart", " ", "--year", "2000", "--month", "1", "--day", "1", "--hour", "0"}, "姓不能为空!"},
-        {{"chart", "王", "--month", "1", "--day", "1", "--hour", "0"}, "请选择出生年!"},
         {{"chart", "王", "--year", "2023", "--month", "2", "--day", "30", "--hour", "0"},
          "公历2023年2月30日不是有效的日期，请重新选择出生日期!"},
         {{"chart", "王", "--calendar", "lunar", "--year", "2100", "--month", "1", "--day", "1", "--hour", "0"},
          "农历2100年1月1日不存在，或不在农历1901年至2099年之间，请重新选择出生日期!"},
         {{"chart", "王", "--year", "2000", "--month", "1", "--day", "1", "--hour", "24"},
          "出生小时“24”无法识别，请从列表中选择出生小时!"},
+        {{"chart", "王", "--year", "2010", "--month", "12", "--day", "22", "--hour", "23", "--minute", "99"},
+         "出生分钟“99”不对，请选择00至59之间的分钟!"},
+        {{"chart", "王", "--year", "2010", "--month", "12", "--day", "22", "--hour", "23", "--minute", "-1"},
+         "出生分钟“-1”不对"},
     };
     for (const auto& c : cases) {
         const auto r = runCli(c.args);
@@ -77,6 +80,18 @@ TEST(CliChart, WrongInputGivesTheWindowsMessage)
         EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
     }
     EXPECT_EQ(runCli({"chart", "王", "--sex", "x", "--year", "2000"}).status, 2);
+    // The windows' defaults are never assumed: the birth date and hour are asked for.
+    const auto missing = runCli({"chart", "王", "--month", "1", "--day", "1"});
+    EXPECT_EQ(missing.status, 2);
+    EXPECT_NE(missing.err.find("missing --year, --hour"), std::string::npos) << missing.err;
+    EXPECT_EQ(runCli({"chart", "王", "--year", "2010", "--month", "12", "--day", "22", "--hour", "23", "--minute", "%s%n"})
+                  .status,
+              2);
+
+    // A birth planned ahead has no age yet, never a negative one.
+    const auto ahead = runCli({"chart", "王", "--year", "2100", "--month", "12", "--day", "31", "--hour", "23"});
+    ASSERT_EQ(ahead.status, 0) << ahead.err;
+    EXPECT_EQ(linesOf(ahead.out)[1], "年龄：尚未出生");
 }
 
 TEST(CliChart, PillarsOneAndMany)
@@ -162,6 +177,31 @@ TEST(CliChart, BoneAndBirthday)
     // 31 January has only the day-of-month text, which 31 March starts with.
     EXPECT_EQ(mar31.out.rfind(jan31.out.substr(0, jan31.out.size() - 1), 0), 0u);
     EXPECT_GT(mar31.out.size(), jan31.out.size());
-    EXPECT_EQ(runCli({"birthday", "13", "1"}).status, 2);
     EXPECT_EQ(runCli({"bone", "--data", "/nonexistent", "1984", "1", "5", "7"}).status, 1);
+
+    // A value without an answer is refused before anything is keyed on what is left of it.
+    const struct {
+        std::vector<std::string> args;
+        std::string err;
+    } refusals[] = {
+        {{"bone", "2010", "13", "17", "23"}, "农历2010年13月17日不存在"},
+        {{"bone", "2010", "11", "30", "23"}, "农历2010年11月30日不存在"}, // 十一月 of 2010 has 29 days
+        {{"bone", "1899", "11", "17", "23"}, "不在农历1901年至2099年之间"},
+        {{"bone", "2010", "11", "17", "99"}, "出生小时“99”不在0至23点之间"},
+        {{"birthday", "2", "30"}, "没有2月30日这一天"},
+        {{"birthday", "4", "31"}, "没有4月31日这一天"},
+        {{"birthday", "13", "1"}, "没有13月1日这一天"},
+        {{"pillars", "2023-02-30", "1", "男"}, "公历2023年2月30日不是有效的日期"},
+        {{"pillars", "0005-02-03", "1", "男"}, "超出农历的换算范围（1900-01-31至2100-12-31）"},
+        {{"pillars", "2010-12-22", "24", "男"}, "出生小时“24”不在0至23点之间"},
+    };
+    for (const auto& c : refusals) {
+        const auto r = runCli(c.args);
+        EXPECT_EQ(r.status, 1) << c.args[0] << " " << c.args[1];
+        EXPECT_EQ(r.out, "");
+        EXPECT_NE(r.err.find(c.err), std::string::npos) << r.err;
+    }
+    // A day of a leap month weighs as its month: in 2017 六月 has 29 days, 闰六月 30.
+    EXPECT_EQ(runCli({"bone", "2017", "6", "30", "0"}).status, 0);
+    EXPECT_EQ(runCli({"birthday", "2", "29"}).status, 0);
 }

@@ -48,7 +48,27 @@ TEST(CliDream, Categories)
 
 TEST(CliDream, Usage)
 {
-    for (const auto& args : std::vector<std::vector<std::string>>{{}, {"  "}, {"a", "b"}, {"--categories", "蛇"},
+    for (const auto& args : std::vector<std::vector<std::string>>{{}, {"a", "b"}, {"--categories", "蛇"},
                                                                   {"--category", "动物", "--exact"}})
         EXPECT_EQ(dream(args).status, 2) << args.size();
+    // An empty text is read, but has no answer.
+    EXPECT_EQ(dream({"  "}).status, 1);
+    EXPECT_EQ(dream({"--category", " "}).status, 1);
+}
+
+// On the program's own dream book: what people type finds the dreams they mean, after the
+// dreams that contain the text and a line that says the rest are close.
+TEST(CliDream, FindsWhatPeopleType)
+{
+    const auto r = runCli({"dream", "被追"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out.rfind("梦见被追求\n", 0), 0u) << r.out;
+    const auto note = r.out.find("\n下面是与“被追”相近的梦：\n\n\n梦见被");
+    ASSERT_NE(note, std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("\n梦见被人追\n", note), std::string::npos);
+    for (const char* typed : {"%", "_"}) {
+        const auto none = runCli({"dream", typed});
+        EXPECT_EQ(none.status, 1) << typed;
+        EXPECT_EQ(none.out, "") << typed;
+    }
 }

@@ -81,7 +81,7 @@ TEST(CliNames, Errors)
     } cases[] = {
         {{"names"}, 2, "one family name"},
         {{"names", "王", "--sex", "x"}, 2, "--sex"},
-        {{"names", "王", "--fixed", "明明"}, 2, "one character"},
+        {{"names", "王", "--fixed", "明明"}, 1, "one character"},
         {{"names", "王", "--fixed", "明", "--position", "4"}, 2, "--position"},
         {{"names", "王", "--position", "3"}, 2, "--position needs --fixed"},
         {{"names", "王", "--single", "--fixed", "明"}, 2, "--single"},
@@ -89,6 +89,10 @@ TEST(CliNames, Errors)
         {{"names", "王", "--output", "all"}, 2, "--output"},
         {{"plans", "王", "--min-score", "high"}, 2, "--min-score"},
         {{"names", "王", "--plan", "4|8(81分)"}, 1, "4|8(81分)"}, // a 单字名 plan read as 双字名
+        // Only a plan of the family's list: another text would label names with its score.
+        {{"names", "王", "--plan", "4|0-0(100分)"}, 1, "方案“4|0-0(100分)”不在这个姓氏的特别优先方案之中"},
+        {{"names", "王", "--plan", "99|9-2(100分)"}, 1, "不在这个姓氏的特别优先方案之中"},
+        {{"names", "王", "--plan", "4|6-10(100分)", "--sql"}, 1, "不在这个姓氏的特别优先方案之中"},
         // Values without an answer: exit 1 and a message, never an empty list.
         {{"plans", " "}, 1, "the family name is empty"},
         {{"names", ""}, 1, "the family name is empty"},

@@ -20,10 +20,12 @@ TEST(CliTexts, Article)
     EXPECT_NE(r.out.find("\n  1   吉    太极之数    "), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("\n 81   吉    万物回春    "), std::string::npos);
 
-    for (const char* key : {"XM013", "a1'"}) {
+    // An unknown key is no article (its caption alone would pass for one).
+    for (const char* key : {"XM013", "a1'", "ZZZ"}) {
         r = runCli({"article", key});
-        EXPECT_EQ(r.status, 0) << key;
-        EXPECT_EQ(r.out, "算命\n") << key;
+        EXPECT_EQ(r.status, 1) << key;
+        EXPECT_EQ(r.out, "") << key;
+        EXPECT_EQ(r.err, "yavname-cli: 没有编号为“" + std::string(key) + "”的文章\n");
     }
     r = runCli({"--data", "/nonexistent", "article", "a1"});
     EXPECT_EQ(r.status, 1);
@@ -40,9 +42,9 @@ TEST(CliTexts, Omen)
     r = runCli({"omen", "0"});
     EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 23);
     EXPECT_EQ(r.out.substr(0, r.out.find('\n')), "凌晨1点-凌晨3点 有人思念你、有客人前来相求事情。");
-    for (const char* bad : {"7", "-1", "x"}) {
+    for (const auto& [bad, status] : std::vector<std::pair<const char*, int>>{{"7", 1}, {"-1", 1}, {"x", 2}}) {
         r = runCli({"omen", bad});
-        EXPECT_EQ(r.status, 2) << bad;
+        EXPECT_EQ(r.status, status) << bad;
         EXPECT_EQ(r.out, "") << bad;
     }
 }

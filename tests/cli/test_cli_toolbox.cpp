@@ -16,17 +16,13 @@ TEST(CliToolbox, Outputs)
         {{"wuxing", "王'"}, "土\n"},
         {{"mobile", "13812345678"},
          "手机号码是：13812345678\n状态：七十八号状态\n吉凶：凶\n具体表现：七十八号的读解，两端带空白的字段读出时去掉空白。\n"},
-        {{"mobile", "13800000005"}, "手机号码是：13800000005\n状态：\n吉凶：\n具体表现：\n"},
-        {{"qq", "--", "-5"}, "QQ号码是：-5\n状态：\n吉凶：\n具体表现：对不起,此号不在分解之类。\n"},
-        {{"anynumber", "-5"}, "输入号码是：-5\n状态：\n吉凶：\n具体表现：对不起,此号不在分解之类。\n"},
         {{"netname", "小猫咪123"}, "你的网名：小猫咪123\n你的性格：可爱，较明显的自恋\n"},
         {{"netname", "tom!"},
          "你的网名：TOM!\n你的性格：反复无常，喜欢模仿神秘人物举动的小孩子性格，但是常常被宠爱\n"},
-        {{"netname", "!!"}, "你的网名：!!\n你的性格：\n"},
         {{"pinyin", "中国⑩Ω"}, "ZG10O\n"},
         {{"pinyin", "中国", "--options", "1", "--max", "7"}, "ZHONGGU\n"},
         {{"pinyin", "★a-", "--options", "6"}, "?A-\n"},
-        {{"pinyin", "中国", "--options", "-1"}, "\n"},
+        {{"pinyin", "😀", "--options", "2"}, "?\n"},
     };
     for (const auto& c : cases) {
         auto r = runCli(withFixture(c.args));
@@ -52,18 +48,30 @@ TEST(CliToolbox, Refusals)
         int status;
         std::string err;
     } cases[] = {
-        {{"wuxing", "王国明旭星安"}, 1, "at most 10 GBK bytes"},
-        {{"wuxing", "王😀"}, 1, "GBK"},
-        {{"mobile", " "}, 1, "请输入11位手机号码！"},
+        {{"wuxing", "王国明旭星安"}, 1, "一次最多查询五个汉字!"},
+        {{"wuxing", "王😀"}, 1, "“😀”无法识别"},
+        {{"wuxing", "John"}, 1, "“John”中没有查得到五行的汉字"},
+        {{"mobile", " "}, 2, "NUMBER is not a whole number"},
+        {{"mobile", "13800000005"}, 1, "手机号码数据中没有这个号码的读解"}, // the fixture lacks the key
+        {{"qq", "--", "-5"}, 1, "对不起,此号不在分解之类。"},
+        {{"anynumber", "-5"}, 1, "对不起,此号不在分解之类。"},
         {{"mobile", "1234567"}, 1, "请输入11位手机号码！"},
         {{"mobile", "138123456789"}, 1, "号码最多11位，请重新输入！"},
-        {{"qq", ""}, 1, "请输入你的QQ号码！"},
-        {{"qq", "12a"}, 1, "号码只能由数字组成，请重新输入！"},
-        {{"anynumber", ""}, 1, "请输入你的号码！"},
+        {{"qq", ""}, 2, "NUMBER is not a whole number"},
+        {{"qq", "12a"}, 2, "NUMBER is not a whole number: 12a"},
+        {{"anynumber", "abc"}, 2, "NUMBER is not a whole number"},
         {{"anynumber", "1234567890123456789"}, 1, "号码最多18位，请重新输入！"},
         {{"netname", "  "}, 1, "请输入你的网名！"},
-        {{"netname", "一二三四五六七八九十"}, 1, "at most 18 GBK bytes"},
-        {{"pinyin", "中国", "--max", "-1"}, 2, "--max"},
+        {{"netname", "一二三四五六七八九十"}, 1, "网名最多18个字节"},
+        {{"netname", "😀"}, 1, "请重新输入网名，请不要输入特殊字符！"},
+        {{"netname", "!!"}, 1, "网名“!!”的最后一个字读不出拼音"},
+        {{"netname", "abc。"}, 1, "网名“ABC。”的最后一个字读不出拼音"},
+        {{"pinyin", "中国", "--max", "-1"}, 1, "--max"},
+        {{"pinyin", "中国", "--max", "0"}, 1, "--max"},
+        {{"pinyin", "中国", "--options", "-1"}, 1, "拼音选项是0至7之间的数"},
+        {{"pinyin", "中国", "--options", "8"}, 1, "拼音选项是0至7之间的数"},
+        {{"pinyin", "中国", "--options", "all"}, 2, "--options"},
+        {{"pinyin", "😀"}, 1, "“😀”中没有读得出拼音的字"},
         {{"qq", "1", "2"}, 2, "one number"},
     };
     for (const auto& c : cases) {

@@ -90,7 +90,7 @@ TEST(AlmanacGoodDays, Rule)
 
 TEST_F(AlmanacFixture, SearchAndActivities)
 {
-    const DayNumber from = toDayNumber(2024, 2, 1), to = toDayNumber(2024, 2, 29);
+    const DayNumber from = toDayNumber(2024, 2, 9), to = toDayNumber(2024, 2, 29);
     struct Case {
         const char* activity;
         std::vector<std::string> lines;
@@ -99,8 +99,7 @@ TEST_F(AlmanacFixture, SearchAndActivities)
         {"祭祀", {"2024-02-09  除夕的概览", "2024-02-15  十五日的概览"}},
         {"出行", {"2024-02-13  十三日的概览"}},
         {"开市", {"2024-02-13  十三日的概览"}},
-        {"安葬", {}},
-        {"x' or '1'='1", {}},
+        {" 出行 ", {"2024-02-13  十三日的概览"}},
     };
     for (const auto& c : cases) {
         std::vector<std::string> lines;
@@ -112,6 +111,30 @@ TEST_F(AlmanacFixture, SearchAndActivities)
     }
     // Both ends belong to the range.
     EXPECT_EQ(findGoodDays(m_databases, "嫁娶", toDayNumber(2024, 2, 13), toDayNumber(2025, 2, 14)).value().size(), 2u);
+
+    // An empty list only ever means that no day suits: an activity that no 宜 names, or a range
+    // beyond the table's days (2024-02-09 to 2025-02-14 here), is said to have no answer.
+    const struct {
+        const char* activity;
+        DayNumber from, to;
+        const char* message;
+    } refusals[] = {
+        {"安葬", from, to, "黄历的宜忌中没有“安葬”这一事项，请从事项列表中选择!"}, // only ever 忌
+        {"x' or '1'='1", from, to, "黄历的宜忌中没有“x' or '1'='1”这一事项，请从事项列表中选择!"},
+        {"嫁娶 祭祀", from, to, "黄历的宜忌中没有“嫁娶 祭祀”这一事项，请从事项列表中选择!"},
+        {"馀事勿取", from, to, "黄历的宜忌中没有“馀事勿取”这一事项，请从事项列表中选择!"},
+        {"%", from, to, "黄历的宜忌中没有“%”这一事项，请从事项列表中选择!"},
+        {"嫁娶", toDayNumber(2024, 2, 8), to, "黄历只收录2024-02-09至2025-02-14的日子，请在这个范围内选择日期!"},
+        {"嫁娶", from, toDayNumber(2025, 2, 15), "黄历只收录2024-02-09至2025-02-14的日子，请在这个范围内选择日期!"},
+    };
+    for (const auto& r : refusals) {
+        const auto found = findGoodDays(m_databases, r.activity, r.from, r.to);
+        ASSERT_FALSE(found) << r.activity;
+        EXPECT_EQ(found.reason().kind, ReasonKind::NoAnswer);
+        EXPECT_EQ(found.reason().message, r.message);
+    }
+    // A known activity that no day of the range suits is an answer: the empty list.
+    EXPECT_TRUE(findGoodDays(m_databases, "开市", toDayNumber(2024, 2, 14), to).value().empty());
 
     const std::vector<std::string> activities = {"嫁娶", "祭祀", "出行", "开市"};
     EXPECT_EQ(activityList(m_databases).value(), activities);

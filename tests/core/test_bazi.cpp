@@ -133,6 +133,30 @@ TEST(BirthChart, DateCheck)
     EXPECT_FALSE(ComputeBirthPillars(2023, 1, 0, 0, "男"));
     EXPECT_FALSE(ComputeBirthPillars(2023, 1, 1, 24, "男"));
     EXPECT_FALSE(ComputeBirthPillars(2023, 1, 1, -1, "男"));
+
+    // Asked for by itself, a chart is refused with the reason; the days are the lunar calendar's.
+    const struct {
+        int y, m, d, h;
+        const char* sex;
+        const char* message; // empty: a chart
+    } asked[] = {
+        {2010, 12, 22, 23, "男", ""},
+        {1900, 1, 31, 0, "女", ""},
+        {2100, 12, 31, 23, "男", ""},
+        {2010, 12, 22, 23, "x", "性别“x”不对，请选择男或女!"},
+        {2010, 12, 22, 23, "", "性别“”不对，请选择男或女!"},
+        {2023, 2, 30, 1, "男", "公历2023年2月30日不是有效的日期，请重新输入出生日期!"},
+        {1900, 1, 30, 1, "男", "出生日期1900-01-30超出农历的换算范围（1900-01-31至2100-12-31），请重新输入出生日期!"},
+        {2101, 1, 1, 1, "男", "出生日期2101-01-01超出农历的换算范围（1900-01-31至2100-12-31），请重新输入出生日期!"},
+        {5, 2, 3, 1, "男", "出生日期0005-02-03超出农历的换算范围（1900-01-31至2100-12-31），请重新输入出生日期!"},
+        {2010, 12, 22, 24, "男", "出生小时“24”不在0至23点之间，请重新输入出生小时!"},
+    };
+    for (const auto& a : asked) {
+        const Outcome<BirthChart> c = birthPillars(a.y, a.m, a.d, a.h, a.sex);
+        EXPECT_EQ(c ? std::string() : c.reason().message, a.message) << a.y << "-" << a.m << "-" << a.d;
+    }
+    EXPECT_EQ(birthPillars(1984, 2, 4, 23, "男").value().yearPillar(), chartOf(1984, 2, 4, 23).yearPillar());
+
     EXPECT_TRUE(IsSectionalTerm("立春"));
     EXPECT_TRUE(IsSectionalTerm("小寒"));
     EXPECT_FALSE(IsSectionalTerm("冬至"));

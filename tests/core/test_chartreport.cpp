@@ -124,8 +124,37 @@ TEST_F(ChartReportTest, BoneWeight)
     EXPECT_EQ(BoneWeightKey(4.25), "42");
     EXPECT_EQ(BoneWeightKey(2.1), "21");
     EXPECT_EQ(BoneWeightKey(7.1), "71");
+
+    // Asked for by itself, the reading refuses what it cannot key whole: the report would count a
+    // part that is not there as nothing.
+    EXPECT_EQ(boneWeightReading(m_databases, 1984, 1, 5, 7).value(),
+              (std::vector<std::string>{"你的骨重为：4两3钱", "骨重诗评：试验诗句四两三", "骨重解评：试验解说四两三。"}));
+    const struct {
+        int y, m, d, h;
+        ReasonKind kind;
+        const char* message;
+    } refusals[] = {
+        {2010, 13, 17, 23, ReasonKind::Refused, "农历2010年13月17日不存在，或不在农历1901年至2099年之间，请重新输入农历出生日期!"},
+        {2010, 11, 30, 23, ReasonKind::Refused, "农历2010年11月30日不存在，或不在农历1901年至2099年之间，请重新输入农历出生日期!"},
+        {1899, 11, 17, 23, ReasonKind::Refused, "农历1899年11月17日不存在，或不在农历1901年至2099年之间，请重新输入农历出生日期!"},
+        {2010, 11, 17, 99, ReasonKind::Refused, "出生小时“99”不在0至23点之间，请重新输入出生小时!"},
+        {2010, 11, 17, -1, ReasonKind::Refused, "出生小时“-1”不在0至23点之间，请重新输入出生小时!"},
+        {1984, 1, 5, 1, ReasonKind::NoAnswer, "称骨数据中没有40这个骨重的诗评，无法称骨"},
+    };
+    for (const auto& r : refusals) {
+        const auto o = boneWeightReading(m_databases, r.y, r.m, r.d, r.h);
+        ASSERT_FALSE(o) << r.message;
+        EXPECT_EQ(o.reason().kind, r.kind);
+        EXPECT_EQ(o.reason().message, r.message);
+    }
+    // 2017 has a 闰六月 of 30 days after a 六月 of 29: its 30th weighs as the sixth month's.
+    const auto leapDay = boneWeightReading(m_databases, 2017, 6, 30, 7);
+    EXPECT_TRUE(leapDay || leapDay.reason().kind != ReasonKind::Refused);
     m_databases = db::Databases("/nonexistent");
     EXPECT_THROW(BoneWeightLine(m_databases, "1984", "1", "5", "7", 0), db::Error);
+    const auto missing = boneWeightReading(m_databases, 1984, 1, 5, 7);
+    ASSERT_FALSE(missing);
+    EXPECT_EQ(missing.reason().kind, ReasonKind::MissingFile);
 }
 
 // The compiled texts are those of the sources: the day-of-month text in Chinese punctuation (its
@@ -162,6 +191,14 @@ TEST(BirthdayTexts, JoinTheTwoSources)
     EXPECT_EQ(BirthdayTraits(1999, 1, 31, 5), days[31]);
     EXPECT_EQ(BirthdayTraits(0, 13, 1, 0), days[1]);
     EXPECT_EQ(BirthdayTraits(0, 1, 32, 0), "");
+
+    // Asked for by itself, a birthday that no year has is refused; 2月29日 is one.
+    EXPECT_EQ(birthdaySketch(2, 29).value(), BirthdayTraits(2000, 2, 29, 0));
+    for (const auto& [m, d] : std::vector<std::pair<int, int>>{{2, 30}, {4, 31}, {13, 1}, {0, 1}, {1, 0}, {1, 32}}) {
+        const auto o = birthdaySketch(m, d);
+        ASSERT_FALSE(o) << m << "-" << d;
+        EXPECT_EQ(o.reason().message, "没有" + std::to_string(m) + "月" + std::to_string(d) + "日这一天，请输入有效的生日!");
+    }
 }
 
 TEST_F(ChartReportTest, WholeReportAgainstFixture)
@@ -207,6 +244,13 @@ TEST_F(ChartReportTest, RefusedInputs)
         {input(1, "2023", "1", "0", "子 0"), "农历2023年1月0日不存在，或不在农历1901年至2099年之间，请重新选择出生日期!"},
         {input(0, "2000", "1", "1", "子 99"), "出生小时“子 99”无法识别，请从列表中选择出生小时!"},
         {input(0, "2000", "1", "1", "5"), "出生小时“5”无法识别，请从列表中选择出生小时!"},
+        // The minute box takes typed text; the report prints what it holds, so it must be a minute.
+        {[] { auto in = input(0, "2000", "1", "1", "子 0"); in.minute = "60"; return in; }(),
+         "出生分钟“60”不对，请选择00至59之间的分钟!"},
+        {[] { auto in = input(0, "2000", "1", "1", "子 0"); in.minute = "%s%n"; return in; }(),
+         "出生分钟“%s%n”不对，请选择00至59之间的分钟!"},
+        {[] { auto in = input(0, "2000", "1", "1", "子 0"); in.minute = "005"; return in; }(),
+         "出生分钟“005”不对，请选择00至59之间的分钟!"},
     };
     for (const auto& t : cases) {
         const Report r = report(m_databases, t.in, 2026);
@@ -226,6 +270,9 @@ TEST_F(ChartReportTest, LunarInputIsNeverALeapMonth)
     EXPECT_EQ(r.lines[2], "您出生公历：2023年02月20日12点05分");
     EXPECT_EQ(r.lines[3], "农历：癸卯(兔年)二月初一");
     EXPECT_EQ(r.lines[1], "年龄：3岁");
+    // A birth planned ahead has no age yet, never a negative one; this year's birth is 0.
+    EXPECT_EQ(report(m_databases, input(0, "2027", "5", "1", "午 12"), 2026).lines[1], "年龄：尚未出生");
+    EXPECT_EQ(report(m_databases, input(0, "2026", "12", "31", "午 12"), 2026).lines[1], "年龄：0岁");
 }
 
 TEST_F(ChartReportTest, AgesAndStartYears)

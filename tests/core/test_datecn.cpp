@@ -1,5 +1,6 @@
 #include "calendar/DateCn.h"
 #include "calendar/hxCalendar.h"
+#include "calendar/monthgrid.h"
 
 #include <gtest/gtest.h>
 
@@ -196,4 +197,33 @@ TEST(DateCn, AgreesWithTheNameAnalysisCalendar)
         ++differing;
     }
     EXPECT_EQ(differing, 60);
+}
+
+// A month asked for by its numbers: the window's grid within the library's years, else the reason
+// (outside them every lunar cell would be blank).
+TEST(MonthGrid, AskedForByNumbers)
+{
+    const Outcome<MonthGrid> feb = monthGridOf(2015, 2, 31);
+    ASSERT_TRUE(feb);
+    EXPECT_EQ(feb->highlightDay, 28); // clamped as the window clamps it
+    EXPECT_EQ(feb->cell(1).lunarText, "十三");
+    EXPECT_TRUE(monthGridOf(1901, 1, 1));
+    EXPECT_TRUE(monthGridOf(2050, 12, 31));
+    const struct {
+        int y, m, d;
+        const char* message;
+    } refusals[] = {
+        {2051, 1, 1, "万年历只收录1901年至2050年，没有2051年的月历"},
+        {1900, 12, 1, "万年历只收录1901年至2050年，没有1900年的月历"},
+        {6, 2, 1, "万年历只收录1901年至2050年，没有6年的月历"},
+        {2024, 13, 1, "没有13月，月份是1至12"},
+        {2024, 0, 1, "没有0月，月份是1至12"},
+        {2024, 2, 32, "没有32日，日子是1至31"},
+        {2024, 2, 0, "没有0日，日子是1至31"},
+    };
+    for (const auto& r : refusals) {
+        const Outcome<MonthGrid> o = monthGridOf(r.y, r.m, r.d);
+        ASSERT_FALSE(o) << r.message;
+        EXPECT_EQ(o.reason().message, r.message);
+    }
 }

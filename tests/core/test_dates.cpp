@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include <cmath>
 
 using namespace yav;
@@ -76,6 +78,9 @@ TEST(Dates, ParseIsStrict)
         {"-2023-01-01", false, {}},
         {"", false, {}},
     };
+    // Written as a date, though no such day exists: told apart from a text that is no date.
+    const std::set<std::string> wellFormed = {"2023-02-29", "2023-02-30", "1900-02-29", "2023-04-31",
+                                              "2023-13-01", "2023-00-10", "2023-01-00", "0000-01-01"};
     for (const Row& r : rows) {
         SCOPED_TRACE(r.text);
         const auto day = parseDate(r.text);
@@ -83,7 +88,13 @@ TEST(Dates, ParseIsStrict)
         if (r.ok) {
             EXPECT_EQ(toYmd(*day), r.date);
         }
+        const auto fields = readDateFields(r.text);
+        EXPECT_EQ(fields.has_value(), r.ok || wellFormed.count(r.text));
+        if (r.ok && fields) {
+            EXPECT_EQ(*fields, r.date);
+        }
     }
+    EXPECT_EQ(readDateFields("2023-02-30"), (Ymd{2023, 2, 30}));
 }
 
 TEST(Dates, Formatting)

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <fstream>
 #include <map>
 #include <random>
@@ -145,6 +147,87 @@ TEST_F(DreamBookTest, BookAndFilter)
     EXPECT_EQ(filterBook(book, "蛇"), (Selection{{}, {0, 1, 2}, {}}));
     EXPECT_EQ(filterBook(book, "'"), (Selection{{}, {}, {0}}));
     EXPECT_EQ(filterBook(book, "没有"), (Selection{{}, {}, {}}));
+}
+
+// The close titles of what people type, on a small list: every character in order first (the
+// tighter the closer), then most of its characters; ties keep the list's order; the leading 梦见
+// tells nothing; % and _ are characters.
+TEST(DreamSearch, CloseTitlesRule)
+{
+    const std::vector<std::string> titles = {
+        "梦见被追求",   // 0: contains 被追, which the search finds itself
+        "梦见被老虎追", // 1: 被…追 over four characters
+        "梦见被人追",   // 2: 被…追 over three
+        "梦见追被子",   // 3: both, out of order
+        "梦见被子",     // 4: one of two
+        "梦见狗咬人",   // 5
+        "梦见被狗追",   // 6: 被…追 over three, after 2 in the list
+        "梦见50%",      // 7
+    };
+    const struct {
+        const char* typed;
+        std::vector<std::size_t> close;
+    } cases[] = {
+        {"被追", {2, 6, 1, 3}},
+        {"梦见被追", {2, 6, 1, 3}},        // the same without 梦见
+        {" 被 追 ", {0, 2, 6, 1, 3}},      // no title holds "被 追": 被追求 is the closest
+        {"被狗咬", {5, 6}},                // two of three each, two in order each: the list's order
+        {"追", {}},                        // one character: the search itself finds all there are
+        {"梦见", {}},
+        {"%", {}},                         // the search itself finds 50%, as a character
+        {"5%", {7}},                       // 5…% in order, never a wildcard
+        {"", {}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(closeTitles(titles, c.typed), c.close) << c.typed;
+}
+
+// The search as the window and the tool show it, on the program's own dream book: the titles
+// people mean when they type these texts.
+TEST(DreamSearch, FindsWhatPeopleType)
+{
+    const db::Databases data = test::buildData();
+    const struct {
+        const char* typed;
+        int found; // titles containing the text
+        std::vector<std::string> mustFind;
+    } cases[] = {
+        {"被人追", 1, {"梦见被人追", "梦见被狗追", "梦见被蛇追", "梦见被鬼追", "梦见被老虎追", "梦见坏人追我"}},
+        {"被追", 1, {"梦见被追求", "梦见被人追", "梦见被狗追", "梦见被蛇追", "梦见被鬼追", "梦见被老虎追"}},
+        {"掉牙", 1, {"梦见掉牙", "梦见掉门牙", "梦见满口牙掉光"}},
+        {"被狗咬", 1, {"梦见被狗咬", "梦见狗咬人", "梦见被狗追"}},
+        {"考试迟到", 1, {"梦见考试迟到", "梦见考试", "梦见迟到", "梦见上学迟到"}},
+        {"前男友", 0, {"梦见男朋友"}},
+        {"梦见被追", 1, {"梦见被追求", "梦见被人追"}},
+        {"%", 0, {}},
+        {"_", 0, {}},
+    };
+    for (const auto& c : cases) {
+        const Outcome<SearchResult> r = search(data, c.typed, SearchMode::Partial);
+        ASSERT_TRUE(r) << r.reason().text();
+        // The titles shown: each dream is its title, an empty line and its indented text.
+        std::vector<std::string> titles;
+        for (std::size_t i = 0; i + 2 < r->lines.size(); ++i)
+            if (r->lines[i + 1].empty() && r->lines[i + 2].rfind("    ", 0) == 0 && !r->lines[i].empty())
+                titles.push_back(r->lines[i]);
+        EXPECT_EQ(static_cast<int>(titles.size()), r->rows) << c.typed;
+        EXPECT_EQ(r->rows - r->closeRows, c.found) << c.typed;
+        EXPECT_LE(r->rows, MostDreamsShown) << c.typed;
+        for (const auto& title : c.mustFind)
+            EXPECT_NE(std::find(titles.begin(), titles.end(), title), titles.end()) << c.typed << ": " << title;
+        // What contains the text comes first, then the line that says the rest are close.
+        if (c.found > 0 && !c.mustFind.empty())
+            EXPECT_EQ(titles.front(), c.mustFind.front()) << c.typed;
+        if (r->closeRows > 0)
+            EXPECT_NE(std::find(r->lines.begin(), r->lines.end(), closeDreamsLine(c.typed, c.found)), r->lines.end());
+        else
+            EXPECT_EQ(r->rows, 0) << c.typed;
+    }
+    // Enough dreams that contain the text: nothing is added.
+    const Outcome<SearchResult> snake = search(data, "蛇", SearchMode::Partial);
+    ASSERT_TRUE(snake);
+    EXPECT_GE(snake->rows, HandfulOfDreams);
+    EXPECT_EQ(snake->closeRows, 0);
 }
 
 TEST(DreamData, EveryStoredTextReadsBackToItsSource)

@@ -85,7 +85,7 @@ TEST(NameRun, StatementsOfBothModes)
               ") p order by px");
 
     // Single-plan constants of the fixed third character; a one-character given name has no B.
-    NamingInput third = input("欧阳", {});
+    NamingInput third = input("欧阳", {"15-17|6-10(90分)"});
     third.fixedOn = true;
     third.fixedThird = true;
     third.fixedChar = "轩";
@@ -101,6 +101,14 @@ TEST(NameRun, StatementsOfBothModes)
     EXPECT_EQ(naming::runStatement(input("王")), ""); // no plan: nothing to run
     NamingInput wrongForm = input("王", {"4|8(81分)"}); // a single-name plan read as 双字名
     EXPECT_THROW(naming::runStatement(wrongForm), naming::PlanError);
+
+    // Only a plan of the family's list runs: any other text would write its score into names
+    // that do not have it.
+    for (const char* plan : {"4|0-0(100分)", "99|9-2(100分)", "4|6-10(100分)", "4|8-6(90分)"}) {
+        NamingInput other = input("王", {"4|6-10(95分)", "4|9-8(9分)"});
+        other.plan = plan;
+        EXPECT_THROW(naming::runStatement(other), naming::PlanError) << plan;
+    }
 }
 
 TEST(NameRun, UserTextIsQuoted)

@@ -192,7 +192,10 @@ TEST_F(Articles, KeysWithoutRowAndFailures)
         EXPECT_FALSE(a.found) << key;
         EXPECT_EQ(a.title, "算命");
         EXPECT_EQ(a.text, "");
-        EXPECT_EQ(articleLines(key), std::vector<std::string>{"算命"});
+        const Outcome<std::vector<std::string>> lines = almanac::articleLines(m_databases, key);
+        ASSERT_FALSE(lines) << key;
+        EXPECT_EQ(lines.reason().kind, ReasonKind::NoAnswer);
+        EXPECT_EQ(lines.reason().message, "没有编号为“" + std::string(key) + "”的文章");
     }
     const Outcome<Article> failed = almanac::readArticle(db::Databases("/nonexistent"), "a1");
     ASSERT_FALSE(failed);

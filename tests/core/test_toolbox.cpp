@@ -97,6 +97,26 @@ TEST(WuxingQuery, OnTheCharacterTable)
     EXPECT_EQ(wuxingOf("''", lookup), "");
     // Pressing twice gives the same.
     EXPECT_EQ(wuxingOf("王国", lookup), wuxingOf("王国", lookup));
+
+    // Asked for by itself, a text without one element is no answer, never an empty result.
+    EXPECT_EQ(wuxingQuery(" 王国 ", lookup).value(), "土木");
+    const struct {
+        const char* text;
+        ReasonKind kind;
+        const char* message;
+    } refusals[] = {
+        {"John", ReasonKind::NoAnswer, "“John”中没有查得到五行的汉字"},
+        {"''", ReasonKind::NoAnswer, "“''”中没有查得到五行的汉字"},
+        {"  ", ReasonKind::Refused, "请输入要查询五行的汉字!"},
+        {"王😀", ReasonKind::Refused, "“😀”无法识别，请输入常用汉字!"},
+        {"王国明旭星安", ReasonKind::Refused, "一次最多查询五个汉字!"},
+    };
+    for (const auto& r : refusals) {
+        const auto o = wuxingQuery(r.text, lookup);
+        ASSERT_FALSE(o) << r.text;
+        EXPECT_EQ(o.reason().kind, r.kind) << r.text;
+        EXPECT_EQ(o.reason().message, r.message);
+    }
 }
 
 // --- number tools -----------------------------------------------------------------------------
@@ -147,6 +167,9 @@ TEST(NumberTools, QQAndAnyNumber)
     }
     EXPECT_EQ(numberResultLines(NumberTool::QQ, read(NumberTool::QQ, "-5")),
               (std::vector<std::string>{"QQ号码是：-5", "状态：", "吉凶：", "具体表现：对不起,此号不在分解之类。"}));
+    // The refusal shown in the lines is told apart from a reading, for whoever shows no lines.
+    EXPECT_EQ(read(NumberTool::Any, "-5").noReading, "对不起,此号不在分解之类。");
+    EXPECT_EQ(read(NumberTool::Any, "100").noReading, "");
 }
 
 TEST(NumberTools, Refusals)
@@ -191,6 +214,8 @@ TEST(NumberTools, MobileReadsTableShouji)
     EXPECT_FALSE(r.failed());
     EXPECT_EQ(r.number, "13800000005");
     EXPECT_EQ(r.state + r.luck + r.detail, "");
+    EXPECT_EQ(r.noReading, "手机号码数据中没有这个号码的读解（表shouji缺少第5号）");
+    EXPECT_EQ(read(NumberTool::Mobile, "13812345678").noReading, "");
 }
 
 TEST(NumberTools, MobileWithoutItsDatabase)
@@ -298,4 +323,41 @@ TEST(NetName, Readings)
     EXPECT_EQ(netNameLines("猫😀"), (std::vector<std::string>{"你的网名：猫😀", "请重新输入网名，请不要输入特殊字符！"}));
     EXPECT_EQ(NetNameTrait(""), std::string());
     EXPECT_EQ(upperCaseField("tom猫ａ"), "TOM猫ａ");
+
+    // Asked for by itself (the tool): the field's rules, and no reading is an answer of its own.
+    EXPECT_EQ(netNameReading(" tom ").value(),
+              (std::vector<std::string>{"你的网名：TOM", "你的性格：反复无常，喜欢模仿神秘人物举动的小孩子性格，但是常常被宠爱"}));
+    const struct {
+        const char* name;
+        ReasonKind kind;
+        std::string message;
+    } refusals[] = {
+        {"  ", ReasonKind::Refused, std::string(NetNameEmptyMessage)},
+        {"猫😀", ReasonKind::Refused, std::string(NetNameRetryText)},
+        {"一二三四五六七八九十", ReasonKind::Refused, "网名最多18个字节（九个汉字），请重新输入！"},
+        {"!!!", ReasonKind::NoAnswer, "网名“!!!”的最后一个字读不出拼音，看不出性格，请换一个网名！"},
+        {"王★", ReasonKind::NoAnswer, "网名“王★”的最后一个字读不出拼音，看不出性格，请换一个网名！"},
+    };
+    for (const auto& r : refusals) {
+        const auto o = netNameReading(r.name);
+        ASSERT_FALSE(o) << r.name;
+        EXPECT_EQ(o.reason().kind, r.kind) << r.name;
+        EXPECT_EQ(o.reason().message, r.message);
+    }
+}
+
+TEST(NetName, PinyinAskedForByItself)
+{
+    EXPECT_EQ(pinyinLetters("中国", 1, 7).value(), "ZHONGGU");
+    EXPECT_EQ(pinyinLetters("😀", PinyinMarkUnknown).value(), "?");
+    for (const int options : {-1, 8, 100}) {
+        const auto o = pinyinLetters("中国", options);
+        ASSERT_FALSE(o) << options;
+        EXPECT_EQ(o.reason().kind, ReasonKind::Refused);
+    }
+    for (const char* text : {"😀", "。", "", "中国"}) {
+        const auto o = pinyinLetters(text, 0, std::string(text) == "中国" ? 0 : std::string::npos);
+        ASSERT_FALSE(o) << text;
+        EXPECT_EQ(o.reason().kind, ReasonKind::NoAnswer) << text;
+    }
 }
