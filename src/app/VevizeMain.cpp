@@ -679,11 +679,8 @@ void DIzoDuzede::Button4Click()
 
 void DIzoDuzede::N2Click()
 {
-    const QString text = m_ui->MemoSuccess->toPlainText();
-    if (text.trimmed().isEmpty())
-        return;
-    m_ui->MemoSave->setPlainText(text);
-    saveTextWithDialog(this, m_saveName, m_ui->Xing->text().trimmed(), m_ui->MemoSave->toPlainText());
+    m_ui->MemoSave->setPlainText(m_ui->MemoSuccess->toPlainText());
+    saveShownText(this, m_saveName, m_ui->Xing->text().trimmed(), m_ui->MemoSave->toPlainText());
 }
 
 void DIzoDuzede::N4Click()
@@ -695,9 +692,7 @@ void DIzoDuzede::N4Click()
 
 void DIzoDuzede::N5Click()
 {
-    if (!m_printer)
-        m_printer = makeTextPrinter();
-    printText(*m_printer, m_ui->MemoSuccess->toPlainText());
+    printShownText(m_printer, m_ui->MemoSuccess->toPlainText());
 }
 
 void DIzoDuzede::NExportPdfClick()
