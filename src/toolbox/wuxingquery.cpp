@@ -17,4 +17,17 @@ std::string wuxingOf(std::string_view text, const std::function<std::string(cons
     return result;
 }
 
+Outcome<std::string> queryWuxing(std::string_view text, const std::function<std::string(const std::string&)>& lookup)
+{
+    const std::string trimmed = gbk::trim(text);
+    if (trimmed.empty())
+        return refused("请输入要查询五行的汉字，最多5个字。");
+    return catchDatabase([&]() -> Outcome<std::string> {
+        std::string result = wuxingOf(trimmed, lookup);
+        if (gbk::trim(result).empty())
+            return noAnswer("查不到“" + trimmed + "”的五行，请输入规范的汉字。");
+        return result;
+    }, "查询汉字五行时出错");
+}
+
 } // namespace yav

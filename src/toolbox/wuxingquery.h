@@ -1,5 +1,7 @@
 #pragma once
 // The character five-element query: the element words of up to five characters, run together.
+#include "core/outcome.h"
+
 #include <cstddef>
 #include <functional>
 #include <string>
@@ -16,5 +18,10 @@ inline constexpr std::size_t WuxingMaxBytes = 10;
 // characters finds nothing, and so does a piece the lookup does not know. `lookup` gives the
 // element word of one piece (the main window's GetWuhang); its exceptions are passed on.
 std::string wuxingOf(std::string_view text, const std::function<std::string(const std::string&)>& lookup);
+
+// The query as the window runs it: the element words, or why there are none. An empty text is
+// refused with what to type; a text none of whose pieces has an element (Latin letters, digits)
+// is NoAnswer; a database failure of the lookup is its reason.
+Outcome<std::string> queryWuxing(std::string_view text, const std::function<std::string(const std::string&)>& lookup);
 
 } // namespace yav

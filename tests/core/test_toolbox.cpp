@@ -97,6 +97,21 @@ TEST(WuxingQuery, OnTheCharacterTable)
     EXPECT_EQ(wuxingOf("''", lookup), "");
     // Pressing twice gives the same.
     EXPECT_EQ(wuxingOf("王国", lookup), wuxingOf("王国", lookup));
+
+    // The window's query: the elements, or why there are none.
+    EXPECT_EQ(*queryWuxing(" 王国 ", lookup), "土木");
+    const std::pair<const char*, ReasonKind> unanswered[] = {
+        {"  ", ReasonKind::Refused}, {"abc", ReasonKind::NoAnswer}, {"''", ReasonKind::NoAnswer}};
+    for (const auto& [text, kind] : unanswered) {
+        const auto r = queryWuxing(text, lookup);
+        ASSERT_FALSE(r) << text;
+        EXPECT_EQ(r.reason().kind, kind) << text;
+    }
+    const auto failed = queryWuxing("王", [](const std::string&) -> std::string {
+        throw db::Error(db::ErrorKind::Damaged, "file is not a database");
+    });
+    ASSERT_FALSE(failed);
+    EXPECT_TRUE(failed.reason().isDatabase());
 }
 
 // --- number tools -----------------------------------------------------------------------------
