@@ -76,7 +76,7 @@ void TFRM_Date::applyLook()
 {
     setFixedSize(339, 319);
     setFill(this, Qt::white);
-    setFont(fonts::song(px(9)));
+    setFont(fonts::sans(px(9)));
 
     auto& u = *m_ui;
     u.Label20->setFont(latin(48, true));
@@ -94,10 +94,10 @@ void TFRM_Date::applyLook()
         setTextColour(sunday, Qt::red);
     setFill(u.Shape2, colour(0x7EE281));
     u.day1->setFont(latin(9, true));
-    u.Cnday->setFont(fonts::song(px(9)));
+    u.Cnday->setFont(fonts::sans(px(9)));
     setTextColour(u.Cnday, colour(LunarDayColour));
     // 隶书 has no counterpart among the installed faces; the bold serif comes closest.
-    u.Label21->setFont(fonts::song(px(26), true));
+    u.Label21->setFont(fonts::sans(px(26), true));
     setTextColour(u.Label21, colour(0xDDDDFF));
     u.Label22->setFont(fonts::sans(px(14), true));
     setTextColour(u.Label22, colour(0xFF80FF));

@@ -41,7 +41,7 @@ QPixmap aboutPicture()
     p.setBrush(Qt::white);
     p.drawPath(cloud.simplified());
     p.setPen(QColor(0x1f, 0x5f, 0xb0));
-    p.setFont(fonts::song(17, true));
+    p.setFont(fonts::sans(17, true));
     p.drawText(QRectF(0, 66, 153, 30), Qt::AlignCenter, QStringLiteral("云朵朵"));
     p.setPen(Qt::white);
     p.setFont(fonts::sans(13));
@@ -71,17 +71,17 @@ TAbout::~TAbout() = default;
 void TAbout::FormCreate()
 {
     setFixedSize(321, 149);
-    setFont(fonts::song(12));
+    setFont(fonts::sans(12));
     auto& u = *m_ui;
     u.Image1->setPixmap(aboutPicture());
-    QFont product = fonts::song(16, true);
+    QFont product = fonts::sans(16, true);
     product.setFamilies({QStringLiteral("楷体_GB2312"), QStringLiteral("AR PL UKai CN"), product.family()});
     u.Label1->setFont(product);
     setColour(u.Label1, QColor(0, 0, 128));
     // The makers' details are placeholders: reserved example addresses and 0000 numbers.
     const QString phones = QLatin1String(support::Phones);
     u.Label2->setText(QStringLiteral("云朵朵软件工作室"));
-    u.Label2->setFont(fonts::song(12, true));
+    u.Label2->setFont(fonts::sans(12, true));
     setColour(u.Label2, Qt::red);
     u.Label3->setText(QStringLiteral("联系人：客服部 小云"));
     u.Label4->setText(QStringLiteral("QQ：") + QLatin1String(support::Account));
