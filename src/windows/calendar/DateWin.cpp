@@ -9,6 +9,7 @@
 #include <QEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QTimer>
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QSpinBox>
@@ -264,7 +265,17 @@ void TFRM_Date::CnDayMouseDown(int cell) { moveHighlight(cell); }
 
 void TFRM_Date::ChnDateMouseDown(int cell) { moveHighlight(cell); }
 
-void TFRM_Date::FormDeactivate() { close(); }
+void TFRM_Date::FormDeactivate()
+{
+    // Closed from the event loop, never inside the activation change: that can come while the
+    // window is being shown, before its modal loop runs, and a dialog closed then leaves the
+    // loop that starts afterwards running for an invisible window. By the time the call comes,
+    // the window may be closed already or active again; then it stays as it is.
+    QTimer::singleShot(0, this, [this] {
+        if (isVisible() && !isActiveWindow())
+            close();
+    });
+}
 
 void TFRM_Date::changeEvent(QEvent* event)
 {
