@@ -2,9 +2,9 @@
 #include "ui_Uabout.h"
 
 #include "gui/fonts.h"
+#include "gui/links.h"
 #include "gui/support.h"
 
-#include <QDesktopServices>
 #include <QPainter>
 #include <QPainterPath>
 #include <QUrl>
@@ -70,7 +70,7 @@ TAbout::~TAbout() = default;
 
 void TAbout::FormCreate()
 {
-    setFixedSize(321, 149);
+    setFixedSize(321, 191);
     setFont(fonts::sans(12));
     auto& u = *m_ui;
     u.Image1->setPixmap(aboutPicture());
@@ -92,9 +92,21 @@ void TAbout::FormCreate()
     u.Label7->setTextFormat(Qt::RichText);
     u.Label7->setCursor(Qt::PointingHandCursor);
     connect(u.Label7, &QLabel::linkActivated, this, &TAbout::Label7Click);
+    // Under the picture: the version this build carries, and where the terms are written down.
+    const QFont small = fonts::sans(11);
+    u.LabelVersion->setFont(small);
+    u.LabelVersion->setText(QStringLiteral("版本 %1　　版权所有 © 云朵朵取名软件的开发者").arg(QLatin1String(YAV_VERSION)));
+    u.LabelLicence->setFont(small);
+    u.LabelLicence->setText(QStringLiteral("许可条款见 ") + QLatin1String(support::CopyrightFile));
+    u.LabelLicence->setTextInteractionFlags(Qt::TextSelectableByMouse);
 }
 
-void TAbout::Label7Click() { QDesktopServices::openUrl(QUrl(QStringLiteral("mailto:") + QLatin1String(support::MailAddress))); }
+void TAbout::Label7Click()
+{
+    const QString mail = QLatin1String(support::MailAddress);
+    openAddress(QUrl(QStringLiteral("mailto:") + mail),
+                QStringLiteral("没有找到可以写邮件的程序。\n请用您常用的邮箱把邮件发到：") + mail);
+}
 
 void showAbout(QWidget* parent)
 {
