@@ -634,7 +634,9 @@ void DIzoDuzede::runEnded()
     }
     const bool autoPick = m_ui->CBInitFee->isChecked();
     const naming::Tally& tally = m_rows.tally();
-    m_runStatus->setText(qs(naming::runEndStatus(tally, autoPick, us(m_ui->Sorcss->text()), (*end)->stopped)));
+    // A stop asked for after the worker had made every name still cuts the list on screen short.
+    const bool stopped = (*end)->stopped || m_run->stopRequested();
+    m_runStatus->setText(qs(naming::runEndStatus(tally, autoPick, us(m_ui->Sorcss->text()), stopped)));
     // The status line is short; its tip says what to do about an empty list.
     QString tip;
     if (tally.names == 0)
