@@ -95,7 +95,7 @@ void TAbout::FormCreate()
     // Under the picture: the version this build carries, and where the terms are written down.
     const QFont small = fonts::sans(11);
     u.LabelVersion->setFont(small);
-    u.LabelVersion->setText(QStringLiteral("版本 %1　　版权所有 © 云朵朵取名软件的开发者").arg(QLatin1String(YAV_VERSION)));
+    u.LabelVersion->setText(QStringLiteral("版本 %1，版权归云朵朵取名软件的开发者所有。").arg(QLatin1String(YAV_VERSION)));
     u.LabelLicence->setFont(small);
     u.LabelLicence->setText(QStringLiteral("许可条款见 ") + QLatin1String(support::CopyrightFile));
     u.LabelLicence->setTextInteractionFlags(Qt::TextSelectableByMouse);
