@@ -97,7 +97,7 @@ void TFRM_Date::applyLook()
     u.day1->setFont(latin(9, true));
     u.Cnday->setFont(fonts::sans(px(9)));
     setTextColour(u.Cnday, colour(LunarDayColour));
-    // 隶书 has no counterpart among the installed faces; the bold serif comes closest.
+    // 隶书 has no counterpart among the installed faces; the window's own face, large and bold, stands in.
     u.Label21->setFont(fonts::sans(px(26), true));
     setTextColour(u.Label21, colour(0xDDDDFF));
     u.Label22->setFont(fonts::sans(px(14), true));
