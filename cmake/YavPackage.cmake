@@ -5,7 +5,8 @@
 # Installed layout (prefix /usr): bin/YavName, bin/yavname-cli, share/yavname/ with the database
 # files of tools/CMakeLists.txt (the programs look there, relative to their own folder, when no
 # database file lies beside them), the desktop entry with its icon, a manual page per program and
-# share/doc/yavname/ with the copyright file and the changelog.
+# share/doc/yavname/ with the copyright file and the changelog, and the AppStream metainfo in
+# share/metainfo/ that software centres read.
 include(GNUInstallDirs)
 
 set(YAV_PACKAGE_NAME yavname)
@@ -43,6 +44,10 @@ endforeach()
 
 # Manual pages and the changelog carry the version; Debian wants them gzip-compressed, without
 # a time stamp in the header so that two builds give the same bytes.
+# The AppStream metainfo carries the version; the package test validates it.
+set(YAV_METAINFO com.example.yavname.metainfo.xml)
+configure_file(${YAV_PACKAGE_SOURCE}/${YAV_METAINFO}.in ${YAV_PACKAGE_BUILD}/${YAV_METAINFO} @ONLY)
+
 set(YAV_PACKAGE_GZ)
 foreach(page YavName.1 yavname-cli.1 changelog)
   configure_file(${YAV_PACKAGE_SOURCE}/${page} ${YAV_PACKAGE_BUILD}/${page} @ONLY)
@@ -59,6 +64,7 @@ install(TARGETS YavName yavname-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${YAV_DATABASE_FILES} DESTINATION ${CMAKE_INSTALL_DATADIR}/yavname)
 install(FILES ${YAV_PACKAGE_SOURCE}/yavname.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${YAV_PACKAGE_SOURCE}/yavname.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+install(FILES ${YAV_PACKAGE_BUILD}/${YAV_METAINFO} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${YAV_PACKAGE_BUILD}/YavName.1.gz ${YAV_PACKAGE_BUILD}/yavname-cli.1.gz
   DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${YAV_PACKAGE_BUILD}/copyright DESTINATION ${YAV_DOC_DIR})

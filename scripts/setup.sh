@@ -12,6 +12,7 @@ yav_packages=(
   libsqlite3-dev sqlite3 libgtest-dev zlib1g-dev
   fonts-noto-cjk xvfb xauth qt6-translations-l10n
   file dpkg-dev            # cpack -G DEB: the shared-library scan of the package
+  appstream                # the package test validates the AppStream metainfo
 )
 
 yav_missing=()

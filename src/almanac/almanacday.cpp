@@ -121,6 +121,28 @@ Outcome<DayEntry> lookUpDay(const db::Databases& databases, const std::string& t
     });
 }
 
+Outcome<YearRange> almanacYears(const db::Databases& databases)
+{
+    return catchDatabase([&]() -> Outcome<YearRange> {
+        // Two ordered single-row reads use the key's order; min() and max() would read every day.
+        db::Statement st(*databases.require(DayTable),
+                         "select (select gn from huangdao order by gn limit 1), "
+                         "(select gn from huangdao order by gn desc limit 1)");
+        if (!st.step())
+            return noAnswer("黄历中没有任何日子。");
+        const auto first = parseDate(db::valueToText(st.value(0)));
+        const auto last = parseDate(db::valueToText(st.value(1)));
+        if (!first || !last)
+            return noAnswer("黄历中没有任何日子。");
+        return YearRange{toYmd(*first).year, toYmd(*last).year};
+    });
+}
+
+std::string coverageNote(const YearRange& years)
+{
+    return "黄历收录的是" + std::to_string(years.first) + "年至" + std::to_string(years.last) + "年的日子。";
+}
+
 const std::vector<std::string>& glossaryLines()
 {
     // Term, a blank, "：", the explanation and a blank; two explanations run on into a second line.

@@ -43,6 +43,16 @@ struct DayEntry {
 // when it cannot be read.
 Outcome<DayEntry> lookUpDay(const db::Databases& databases, const std::string& typed, DayNumber day);
 
+// The years the almanac holds days of, from its first day to its last.
+struct YearRange {
+    int first = 0;
+    int last = 0;
+};
+// NoAnswer when the table holds no day at all, a database reason when it cannot be read.
+Outcome<YearRange> almanacYears(const db::Databases& databases);
+// "黄历收录的是1901年至2100年的日子。", told with a day the almanac does not hold.
+std::string coverageNote(const YearRange& years);
+
 // The glossary of almanac terms the window shows beside the results.
 const std::vector<std::string>& glossaryLines();
 

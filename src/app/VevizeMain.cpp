@@ -701,7 +701,9 @@ void DIzoDuzede::runEnded()
     fillShortlist();
     const bool autoPick = m_ui->CBInitFee->isChecked();
     const naming::Tally& tally = m_rows.tally();
-    m_runStatus->setText(qs(naming::runEndStatus(tally, autoPick, us(m_ui->Sorcss->text()), (*end)->stopped)));
+    // A stop asked for after the worker had made every name still cuts the list on screen short.
+    const bool stopped = (*end)->stopped || m_run->stopRequested();
+    m_runStatus->setText(qs(naming::runEndStatus(tally, autoPick, us(m_ui->Sorcss->text()), stopped)));
     // The status line is short; its tip says what to do about an empty list.
     QString tip;
     if (tally.names == 0)
@@ -760,11 +762,8 @@ void DIzoDuzede::Button4Click()
 
 void DIzoDuzede::N2Click()
 {
-    const QString text = m_ui->MemoSuccess->toPlainText();
-    if (text.trimmed().isEmpty())
-        return;
-    m_ui->MemoSave->setPlainText(text);
-    saveTextWithDialog(this, m_saveName, m_ui->Xing->text().trimmed(), m_ui->MemoSave->toPlainText());
+    m_ui->MemoSave->setPlainText(m_ui->MemoSuccess->toPlainText());
+    saveShownText(this, m_saveName, m_ui->Xing->text().trimmed(), m_ui->MemoSave->toPlainText());
 }
 
 void DIzoDuzede::N4Click()
@@ -776,9 +775,7 @@ void DIzoDuzede::N4Click()
 
 void DIzoDuzede::N5Click()
 {
-    if (!m_printer)
-        m_printer = makeTextPrinter();
-    printText(*m_printer, m_ui->MemoSuccess->toPlainText());
+    printShownText(m_printer, m_ui->MemoSuccess->toPlainText());
 }
 
 void DIzoDuzede::NExportPdfClick()

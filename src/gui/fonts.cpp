@@ -23,13 +23,6 @@ QFont firstAvailable(const QStringList& families, int pixelSize, bool bold)
 
 } // namespace
 
-QFont song(int pixelSize, bool bold)
-{
-    return firstAvailable({QStringLiteral("Noto Serif CJK SC"), QStringLiteral("AR PL UMing CN"),
-                           QStringLiteral("Noto Sans CJK SC"), QStringLiteral("WenQuanYi Zen Hei")},
-                          pixelSize, bold);
-}
-
 QFont mono(int pixelSize)
 {
     QFont font = firstAvailable({QStringLiteral("Noto Sans Mono CJK SC"), QStringLiteral("WenQuanYi Zen Hei Mono")},

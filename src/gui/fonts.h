@@ -1,13 +1,12 @@
 #pragma once
-// Fonts of the windows. Reports and name lists are laid out for a face in which a Chinese
-// character is exactly as wide as two blanks, so they use a monospaced CJK face.
+// Fonts of the windows. A window uses one face for its labels, inputs and lists (the sans CJK
+// face); reports and name lists are laid out for a face in which a Chinese character is exactly
+// as wide as two blanks, so they use the monospaced CJK face.
 #include <QFont>
 
 namespace yav::fonts {
-// The 宋体 of the windows: the best serif CJK face available, else the sans one.
-QFont song(int pixelSize, bool bold = false);
 // Monospaced CJK face for reports and lists whose columns must line up.
 QFont mono(int pixelSize);
-// Ordinary sans CJK face for labels.
+// The face of every window: the sans CJK face.
 QFont sans(int pixelSize, bool bold = false);
 } // namespace yav::fonts

@@ -76,13 +76,15 @@ bool render(QPrinter& printer, const QString& text, LongLines longLines)
 
 void setDefaultPrinterOverride(std::function<QString()> name) { g_defaultPrinter = std::move(name); }
 
-void printShownText(std::unique_ptr<QPrinter>& printer, const QString& text)
+void printShownText(std::unique_ptr<QPrinter>& printer, const QString& text, LongLines longLines)
 {
-    if (text.trimmed().isEmpty())
+    if (text.trimmed().isEmpty()) {
+        ShowInfo(QStringLiteral("还没有可以打印的内容。"));
         return;
+    }
     if (!printer)
         printer = makeTextPrinter();
-    printText(*printer, text);
+    printText(*printer, text, longLines);
 }
 
 std::unique_ptr<QPrinter> makeTextPrinter()

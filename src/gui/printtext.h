@@ -28,8 +28,8 @@ enum class LongLines { Shrink, Wrap };
 // false is returned.
 bool printText(QPrinter& printer, const QString& text, LongLines longLines = LongLines::Shrink);
 // A window's "打印": its shown text with the window's own print settings, made on first use.
-// An empty text prints nothing.
-void printShownText(std::unique_ptr<QPrinter>& printer, const QString& text);
+// An empty text prints nothing, and the user is told there is nothing to print yet.
+void printShownText(std::unique_ptr<QPrinter>& printer, const QString& text, LongLines longLines = LongLines::Shrink);
 // The same pages, with the printer's page layout, into a PDF file; the printer itself is left as
 // it was. False when the file cannot be written.
 bool printTextToPdf(const QPrinter& printer, const QString& text, const QString& pdfPath,

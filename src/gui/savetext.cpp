@@ -59,4 +59,13 @@ bool saveTextWithDialog(QWidget* parent, QString& lastName, const QString& defau
     return true;
 }
 
+bool saveShownText(QWidget* parent, QString& lastName, const QString& defaultName, const QString& text)
+{
+    if (text.trimmed().isEmpty()) {
+        ShowInfo(QStringLiteral("还没有可以保存的内容。"));
+        return false;
+    }
+    return saveTextWithDialog(parent, lastName, defaultName, text);
+}
+
 } // namespace yav

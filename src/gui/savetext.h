@@ -21,6 +21,10 @@ bool saveTextWithDialog(QWidget* parent, QString& lastName, const QString& defau
 std::optional<QString> chooseSaveFile(QWidget* parent, const QString& title, const QString& filter,
                                       const QString& proposed, const QString& lastName);
 
+// A window's "保存" of the text it shows: an empty text is not saved, and the user is told there
+// is nothing to save yet; otherwise saveTextWithDialog.
+bool saveShownText(QWidget* parent, QString& lastName, const QString& defaultName, const QString& text);
+
 // The folder a window's first save dialog opens in: the user's documents folder, else home.
 QString documentsFolder();
 

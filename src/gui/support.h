@@ -10,5 +10,7 @@ inline constexpr const char* Account = "10000001";
 inline constexpr const char* MailAddress = "support@example.com";
 inline constexpr const char* HomePage = "https://www.example.com/yavname/";
 inline constexpr const char* ChatHost = "https://chat.example.org/";
+// Where the package puts the program's terms and the licences of its reference data.
+inline constexpr const char* CopyrightFile = "/usr/share/doc/yavname/copyright";
 
 } // namespace yav::support

@@ -48,16 +48,9 @@ std::string nanNvSign(int age, int month)
 
 std::size_t nanNvColumn(int month)
 {
-    // The sign stands one column right of where the month's label begins: under 月 for 1月 to
-    // 9月, between the digit and 月 for 10月 to 12月.
-    const std::string heading = NanNvHeading;
-    std::size_t at = 0;
-    for (int m = 1; m <= month; ++m) {
-        const std::string l = std::to_string(m) + "月";
-        at = heading.find(l, m == 1 ? 0 : at + 1);
-        // "1月" also occurs inside "11月": search on from the previous label.
-    }
-    return gbk::length(heading.substr(0, at)) + 1;
+    // Every column is six bytes wide, the ages' first; the sign stands under its label's 月.
+    constexpr std::size_t Column = 6;
+    return Column + Column * static_cast<std::size_t>(month - 1) + 2;
 }
 
 std::vector<std::string> nanNvLines()

@@ -8,8 +8,9 @@
 namespace yav::almanac {
 
 // The table's heading line, as the window shows it.
+// Columns of six bytes: the ages, then one per month with its 月 over the signs.
 inline constexpr const char* NanNvHeading =
-    "年龄   1月    2月   3月   4月   5月   6月   7月   8月   9月  10月   11月   12月";
+    "年龄   1月   2月   3月   4月   5月   6月   7月   8月   9月  10月  11月  12月";
 inline constexpr int NanNvFirstAge = 18;
 inline constexpr int NanNvLastAge = 45;
 inline constexpr const char* NanNvNote =

@@ -21,17 +21,19 @@ Outcome<std::string> wuxingQuery(std::string_view text, const std::function<std:
 {
     const std::string trimmed = gbk::trim(text);
     if (trimmed.empty())
-        return refused("请输入要查询五行的汉字!");
+        return refused("请输入要查询五行的汉字，最多5个字。");
     if (const std::string bad = gbk::firstUnencodable(trimmed); !bad.empty())
         return refused("“" + bad + "”无法识别，请输入常用汉字!");
     if (gbk::length(trimmed) > WuxingMaxBytes)
         return refused("一次最多查询五个汉字!");
-    return catchDatabase([&]() -> Outcome<std::string> {
-        std::string result = wuxingOf(trimmed, lookup);
-        if (result.empty())
-            return noAnswer("“" + trimmed + "”中没有查得到五行的汉字");
-        return result;
-    });
+    return catchDatabase(
+        [&]() -> Outcome<std::string> {
+            std::string result = wuxingOf(trimmed, lookup);
+            if (gbk::trim(result).empty())
+                return noAnswer("查不到“" + trimmed + "”的五行，请输入规范的汉字。");
+            return result;
+        },
+        "查询汉字五行时出错");
 }
 
 } // namespace yav

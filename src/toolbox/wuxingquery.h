@@ -19,9 +19,10 @@ inline constexpr std::size_t WuxingMaxBytes = 10;
 // element word of one piece (the main window's GetWuhang); its exceptions are passed on.
 std::string wuxingOf(std::string_view text, const std::function<std::string(const std::string&)>& lookup);
 
-// The query asked for by itself: the elements, or why there are none: an empty text, one longer
-// than WuxingMaxBytes or with a character GBK lacks (refused), a text none of whose pieces has an
-// element, such as "John" (NoAnswer), or a database failure of the lookup.
+// The query asked for by itself, as the window and the tool run it: the elements, or why there
+// are none: an empty text (refused with what to type), one longer than WuxingMaxBytes or with a
+// character GBK lacks (refused), a text none of whose pieces has an element, such as "John"
+// (NoAnswer), or a database failure of the lookup.
 Outcome<std::string> wuxingQuery(std::string_view text, const std::function<std::string(const std::string&)>& lookup);
 
 } // namespace yav

@@ -38,7 +38,7 @@ TEST(CliTexts, Omen)
     auto r = runCli({"omen", "3"});
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 11);
-    EXPECT_EQ(r.out.substr(0, r.out.find('\n')), "子时：主家人间，小有争闹。 午时：主有酒食，宴会事吉。");
+    EXPECT_EQ(r.out.substr(0, r.out.find('\n')), "子时：主家人间，小有争闹。  午时：主有酒食，宴会事吉。");
     r = runCli({"omen", "0"});
     EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 23);
     EXPECT_EQ(r.out.substr(0, r.out.find('\n')), "凌晨1点-凌晨3点 有人思念你、有客人前来相求事情。");

@@ -50,7 +50,7 @@ TEST(CliToolbox, Refusals)
     } cases[] = {
         {{"wuxing", "王国明旭星安"}, 1, "一次最多查询五个汉字!"},
         {{"wuxing", "王😀"}, 1, "“😀”无法识别"},
-        {{"wuxing", "John"}, 1, "“John”中没有查得到五行的汉字"},
+        {{"wuxing", "John"}, 1, "查不到“John”的五行，请输入规范的汉字。"},
         {{"mobile", " "}, 2, "NUMBER is not a whole number"},
         {{"mobile", "13800000005"}, 1, "手机号码数据中没有这个号码的读解"}, // the fixture lacks the key
         {{"qq", "--", "-5"}, 1, "对不起,此号不在分解之类。"},

@@ -65,6 +65,18 @@ TEST_F(AlmanacFixture, DayLookUpTrimsAndLabelsTheNineLines)
     EXPECT_EQ(dayStatement(toDayNumber(2024, 2, 9)), "select * from huangdao where gn = '2024-02-09' limit 1");
 }
 
+TEST_F(AlmanacFixture, YearsTheAlmanacHolds)
+{
+    const auto years = almanacYears(m_databases);
+    ASSERT_TRUE(years);
+    EXPECT_EQ(years->first, 2024);
+    EXPECT_EQ(years->last, 2025);
+    EXPECT_EQ(coverageNote(*years), "黄历收录的是2024年至2025年的日子。");
+    const auto none = almanacYears(db::Databases("/nonexistent"));
+    ASSERT_FALSE(none);
+    EXPECT_EQ(none.reason().kind, ReasonKind::MissingFile);
+}
+
 TEST(AlmanacGoodDays, Rule)
 {
     struct Case {

@@ -48,11 +48,11 @@ TEST(Omens, PageLayout)
     const char* const firstLines[] = {
         "凌晨1点-凌晨3点 有人思念你、有客人前来相求事情。",
         "子时：主有喜事，又主得财。  午时：主有亲来，相见大吉。",
-        "子时：主有女子，有喜事至。 午时：主有饮食，及喜事至。",
-        "子时：主家人间，小有争闹。 午时：主有酒食，宴会事吉。",
-        "子时：左有贵人，右有饮食。午时：左主饮食，右有凶事。",
-        "子时：主有僧道，来商量事。午时：主有饮食，喜事来吉。",
-        "子时：左主女思，右主失财。午时：左主远行，右主财来。",
+        "子时：主有女子，有喜事至。  午时：主有饮食，及喜事至。",
+        "子时：主家人间，小有争闹。  午时：主有酒食，宴会事吉。",
+        "子时：左有贵人，右有饮食。  午时：左主饮食，右有凶事。",
+        "子时：主有僧道，来商量事。  午时：主有饮食，喜事来吉。",
+        "子时：左主女思，右主失财。  午时：左主远行，右主财来。",
     };
     for (int page = 0; page < OmenPageCount; ++page) {
         SCOPED_TRACE("page " + std::to_string(page));
@@ -76,6 +76,8 @@ TEST(Omens, PageLayout)
             }
             const auto h = halves(lines[i]);
             ASSERT_EQ(h.size(), 2u) << lines[i];
+            // The right halves stand in one column: thirteen characters and two blanks in.
+            EXPECT_EQ(gbk::cut(lines[i], 28, 6).text, std::string(Branches[entry + 6]) + "时：") << lines[i];
             EXPECT_EQ(h[0].branch, Branches[entry]) << lines[i];
             EXPECT_EQ(h[1].branch, Branches[entry + 6]) << lines[i];
             for (const auto& half : h) {
@@ -111,7 +113,7 @@ TEST(NanNv, TableAgainstTheGrid)
     };
     const auto lines = nanNvLines();
     ASSERT_EQ(lines.size(), 29u);
-    EXPECT_EQ(lines[0], "年龄   1月    2月   3月   4月   5月   6月   7月   8月   9月  10月   11月   12月");
+    EXPECT_EQ(lines[0], "年龄   1月   2月   3月   4月   5月   6月   7月   8月   9月  10月  11月  12月");
     for (int row = 0; row < 28; ++row) {
         const int age = 18 + row;
         const std::string& line = lines[static_cast<std::size_t>(row + 1)];
@@ -120,8 +122,9 @@ TEST(NanNv, TableAgainstTheGrid)
         std::string signs;
         for (int month = 1; month <= 12; ++month) {
             const std::size_t col = nanNvColumn(month);
-            // Each sign stands at its month's column, under the label's 月 or its digits' end,
-            // and only blanks lie between the signs.
+            // Each sign stands at its month's column, six bytes from the one before, and only
+            // blanks lie between the signs.
+            EXPECT_EQ(col, 8u + 6u * static_cast<std::size_t>(month - 1));
             const auto sign = gbk::cut(line, col, 2);
             EXPECT_FALSE(sign.split());
             signs += sign.text;
@@ -130,12 +133,12 @@ TEST(NanNv, TableAgainstTheGrid)
         EXPECT_EQ(signs, grid[row]);
         EXPECT_EQ(gbk::length(line), nanNvColumn(12) + 2);
     }
-    // The columns sit under the labels of the heading.
+    // The signs sit under the 月 of the heading's labels.
     const std::string heading = lines[0];
     for (int month = 1; month <= 12; ++month) {
         const std::size_t col = nanNvColumn(month);
         const std::string label = std::to_string(month) + "月";
-        const std::size_t start = col - 1;
+        const std::size_t start = col + 2 - gbk::length(label);
         EXPECT_EQ(gbk::cut(heading, start, gbk::length(label)).text, label) << month;
     }
     EXPECT_EQ(nanNvSign(17, 1), "");

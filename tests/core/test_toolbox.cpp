@@ -105,9 +105,9 @@ TEST(WuxingQuery, OnTheCharacterTable)
         ReasonKind kind;
         const char* message;
     } refusals[] = {
-        {"John", ReasonKind::NoAnswer, "“John”中没有查得到五行的汉字"},
-        {"''", ReasonKind::NoAnswer, "“''”中没有查得到五行的汉字"},
-        {"  ", ReasonKind::Refused, "请输入要查询五行的汉字!"},
+        {"John", ReasonKind::NoAnswer, "查不到“John”的五行，请输入规范的汉字。"},
+        {"''", ReasonKind::NoAnswer, "查不到“''”的五行，请输入规范的汉字。"},
+        {"  ", ReasonKind::Refused, "请输入要查询五行的汉字，最多5个字。"},
         {"王😀", ReasonKind::Refused, "“😀”无法识别，请输入常用汉字!"},
         {"王国明旭星安", ReasonKind::Refused, "一次最多查询五个汉字!"},
     };
@@ -117,6 +117,11 @@ TEST(WuxingQuery, OnTheCharacterTable)
         EXPECT_EQ(o.reason().kind, r.kind) << r.text;
         EXPECT_EQ(o.reason().message, r.message);
     }
+    const auto failed = wuxingQuery("王", [](const std::string&) -> std::string {
+        throw db::Error(db::ErrorKind::Damaged, "file is not a database");
+    });
+    ASSERT_FALSE(failed);
+    EXPECT_TRUE(failed.reason().isDatabase());
 }
 
 // --- number tools -----------------------------------------------------------------------------

@@ -1,6 +1,7 @@
 # Installs the build into a scratch folder as the package lays it out (prefix /usr under DESTDIR)
 # and checks that the installed programs find their data there with no --data, and that the
-# desktop entry, icon, manual pages and copyright file are where the desktop and man look.
+# desktop entry, icon, manual pages, copyright file and AppStream metainfo are where the desktop,
+# man and software centres look, and that the metainfo is valid (appstreamcli, without network).
 #   cmake -DBUILD_DIR=... -DSOURCE_DIR=... -DWORK_DIR=... -P check_install.cmake
 cmake_minimum_required(VERSION 3.25)
 
@@ -22,6 +23,7 @@ foreach(f bin/YavName bin/yavname-cli
           share/yavname/YavCode.dll share/yavname/dream.dll share/yavname/QorFile.dll
           share/yavname/QorBirth.dll share/yavname/Tgcode.dll share/yavname/Shici.dll
           share/applications/yavname.desktop share/icons/hicolor/scalable/apps/yavname.svg
+          share/metainfo/com.example.yavname.metainfo.xml
           share/man/man1/YavName.1.gz share/man/man1/yavname-cli.1.gz
           share/doc/yavname/copyright share/doc/yavname/changelog.gz)
   if(NOT EXISTS ${root}/${f})
@@ -68,6 +70,32 @@ endforeach()
 foreach(key Comment Categories)
   if(NOT entry MATCHES "(^|;)${key}=[^;]")
     fail("desktop entry lacks ${key}=")
+  endif()
+endforeach()
+
+# Software centres list the program from its metainfo: valid, for the installed desktop entry,
+# naming the screenshots the repository keeps.
+set(metainfo ${root}/share/metainfo/com.example.yavname.metainfo.xml)
+find_program(APPSTREAMCLI appstreamcli)
+if(NOT APPSTREAMCLI)
+  fail("appstreamcli not found (Debian package appstream): it validates the metainfo")
+endif()
+execute_process(COMMAND ${APPSTREAMCLI} validate --no-net --pedantic ${metainfo}
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT rc EQUAL 0)
+  fail("appstreamcli validate ${metainfo} gave status ${rc}:\n${out}${err}")
+endif()
+file(READ ${metainfo} info)
+if(NOT info MATCHES "<launchable type=\"desktop-id\">yavname.desktop</launchable>")
+  fail("the metainfo does not launch yavname.desktop")
+endif()
+string(REGEX MATCHALL "screenshots/[a-z-]+\\.png" shots "${info}")
+if(shots STREQUAL "")
+  fail("the metainfo names no screenshot")
+endif()
+foreach(shot ${shots})
+  if(NOT EXISTS ${SOURCE_DIR}/packaging/${shot})
+    fail("the metainfo names ${shot}, which packaging/ lacks")
   endif()
 endforeach()
 

@@ -1,7 +1,9 @@
 #include "windows/calendar/DateWin.h"
 #include "ui_DateWin.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QTimer>
 #include <QSpinBox>
 #include <QtTest>
 
@@ -189,6 +191,80 @@ private slots:
         other.show();
         other.activateWindow();
         QTRY_VERIFY(!m_window->isVisible());
+    }
+
+    // Openings of the modal calendar that end from outside: deactivated as soon as it is up,
+    // deactivated and closed by the window manager at once, and one deactivated while the
+    // next is opening. Each opening must return, and the next one must answer as usual.
+    void closedFromOutsideWhileOpening()
+    {
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        int hung = 0;
+        // Should an opening never return, this ends it and counts it.
+        const auto watchdog = [&hung] {
+            QTimer::singleShot(3000, [&hung] {
+                for (QWidget* w : QApplication::topLevelWidgets())
+                    if (auto* d = qobject_cast<TFRM_Date*>(w)) {
+                        // A hidden dialog's loop ends only through another showing.
+                        ++hung;
+                        d->show();
+                        d->done(0);
+                    }
+            });
+        };
+        const auto whileOpen = [](auto&& step) {
+            QTimer::singleShot(0, [step] {
+                for (QWidget* w : QApplication::topLevelWidgets())
+                    if (auto* d = qobject_cast<TFRM_Date*>(w); d && d->isVisible())
+                        step(d);
+            });
+        };
+
+        watchdog();
+        whileOpen([&other](TFRM_Date*) { other.activateWindow(); });
+        showPerpetualCalendar(nullptr);
+
+        watchdog();
+        whileOpen([&other](TFRM_Date* d) {
+            other.activateWindow();
+            d->close();
+        });
+        showPerpetualCalendar(nullptr);
+
+        // Deactivated while it is being shown, before its loop runs.
+        struct DeactivateOnShow : QObject {
+            QWidget* other;
+            bool eventFilter(QObject* watched, QEvent* event) override
+            {
+                if (event->type() == QEvent::Show && qobject_cast<TFRM_Date*>(watched)) {
+                    QApplication::setActiveWindow(static_cast<QWidget*>(watched));
+                    QApplication::setActiveWindow(other);
+                }
+                return false;
+            }
+        } deactivate;
+        deactivate.other = &other;
+        qApp->installEventFilter(&deactivate);
+        watchdog();
+        showPerpetualCalendar(nullptr);
+        qApp->removeEventFilter(&deactivate);
+
+        // The next opening takes input and closes as usual.
+        bool answered = false;
+        watchdog();
+        whileOpen([&answered](TFRM_Date* d) {
+            const int year = d->ui()->UpDown1->value();
+            d->ui()->UpDown1->setValue(year + 1);
+            answered = d->ui()->Label1->text() == QString::number(year + 1);
+            d->close();
+        });
+        showPerpetualCalendar(nullptr);
+        QVERIFY(answered);
+        QCOMPARE(hung, 0);
+        QVERIFY(!QApplication::activeModalWidget());
     }
 };
 

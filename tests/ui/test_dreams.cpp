@@ -136,13 +136,45 @@ private slots:
         QCOMPARE(messages::taken(), QStringList{QStringLiteral("info: 共找到3条记录！")});
     }
 
-    void emptySearchDoesNothing()
+    // A search without an answer never leaves the earlier dream on screen: an empty theme says
+    // what to type, a database that cannot be read says why.
+    void searchesWithoutAnAnswerClearTheText()
     {
-        u().RzMemo1->setPlainText(QStringLiteral("旧的内容"));
+        search(QStringLiteral("鱼"), false);
+        QVERIFY(!u().RzMemo1->toPlainText().isEmpty());
         search(QStringLiteral("   "), false);
-        QCOMPARE(u().RzMemo1->toPlainText(), QStringLiteral("旧的内容"));
-        QVERIFY(messages::taken().isEmpty());
-        QVERIFY(m_window->lastTitle().empty());
+        QCOMPARE(u().RzMemo1->toPlainText(), QString());
+        QCOMPARE(messages::taken(), QStringList{QStringLiteral("info: 请输入做梦主题，例如“蛇”“下雨”“掉牙”。")});
+        QCOMPARE(m_window->lastTitle(), std::string("鱼"));
+
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("dream.dll"));
+        QVERIFY(QFile::copy(QString::fromStdString(test::fixtureDir()) + QStringLiteral("/dream.dll"), file));
+        m_window = std::make_unique<TFrmheartJx>(db::Databases(dir.path().toStdString()));
+        m_window->show();
+        search(QStringLiteral("鱼"), false);
+        QVERIFY(!u().RzMemo1->toPlainText().isEmpty());
+        // The file goes bad under the open window.
+        QFile damaged(file);
+        QVERIFY(damaged.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        damaged.write(QByteArray(4096, 'x'));
+        damaged.close();
+        messages::clearTaken();
+        search(QStringLiteral("蛇"), false);
+        QCOMPARE(u().RzMemo1->toPlainText(), QString());
+        QCOMPARE(messages::taken().size(), 1);
+        QVERIFY2(messages::taken()[0].startsWith(QStringLiteral("error: ")), qPrintable(messages::taken()[0]));
+    }
+
+    void aMissingFileIsToldOnOpening()
+    {
+        QTemporaryDir empty;
+        messages::clearTaken();
+        m_window = std::make_unique<TFrmheartJx>(db::Databases(empty.path().toStdString()));
+        m_window->show();
+        QCOMPARE(u().ComboBoxDL->count(), 0);
+        QCOMPARE(messages::taken().size(), 1);
+        QVERIFY(messages::taken()[0].contains(QStringLiteral("dream.dll")));
     }
 
     // Each showing starts afresh: the title of the last search is forgotten, the categories listed once.
@@ -200,10 +232,21 @@ private slots:
         QCOMPARE(b.RzMemo1->toPlainText(), QStringLiteral("梦见蛇咬人\n\n    蛇咬人：主大财。\n"));
         b.EditFilter->setText(QStringLiteral("'"));
         QCOMPARE(book.visibleTitles(), (std::vector<std::string>{"梦见'猫'"}));
+        QVERIFY(!b.RzMemo1->toPlainText().isEmpty());
+        // Nothing found: the dream shown before goes, and the box says what to try; Enter says
+        // it in a message.
         b.EditFilter->setText(QStringLiteral("没有这个梦"));
         QVERIFY(book.visibleTitles().empty());
         QCOMPARE(b.LabelCount->text(), QStringLiteral("找到0条"));
+        QCOMPARE(b.RzMemo1->toPlainText(), QString());
+        QVERIFY(book.shownTitle().empty());
+        const QString notFound = QStringLiteral("没有找到含“没有这个梦”的梦。\n换一个字词试试，比如只输入其中一个字；清空查找框可以浏览全部梦境。");
+        QCOMPARE(b.RzMemo1->placeholderText(), notFound);
+        QVERIFY(messages::taken().isEmpty());
+        QTest::keyClick(b.EditFilter, Qt::Key_Return);
+        QCOMPARE(messages::taken(), QStringList{QStringLiteral("info: ") + notFound});
         b.EditFilter->clear();
+        QCOMPARE(b.RzMemo1->placeholderText(), QString());
         QCOMPARE(book.visibleTitles().size(), 7u);
         QVERIFY(!b.TreeDream->topLevelItem(0)->isHidden());
 

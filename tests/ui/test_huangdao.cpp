@@ -85,8 +85,11 @@ private slots:
         QVERIFY(lines[8].startsWith(QStringLiteral("忌:")));
         QVERIFY(messages::taken().isEmpty());
 
-        QCOMPARE(u().SYear->count(), 12);
-        QCOMPARE(u().SYear->itemText(0), QStringLiteral("2008"));
+        // The year list offers the years the almanac holds, today's chosen.
+        QCOMPARE(u().SYear->count(), 200);
+        QCOMPARE(u().SYear->itemText(0), QStringLiteral("1901"));
+        QCOMPARE(u().SYear->itemText(199), QStringLiteral("2100"));
+        QCOMPARE(u().SYear->currentIndex(), toYmd(today()).year - 1901);
         QCOMPARE(u().SMonth->itemText(11), QStringLiteral("12"));
         QCOMPARE(u().Sday->count(), 31);
         QVERIFY(u().SYear->isEditable());
@@ -118,16 +121,20 @@ private slots:
         QVERIFY(messages::taken().isEmpty());
     }
 
-    void daysWithoutRowsKeepWhatWasShown()
+    // A day the almanac does not hold clears what the day before showed and says which years
+    // it holds.
+    void daysWithoutRowsClearAndSay()
     {
-        pick(QStringLiteral("2024"), QStringLiteral("02"), QStringLiteral("10"));
-        const QString overview = u().Label1->text();
-        const QString lines = u().Memo1->toPlainText();
-        pick(QStringLiteral("2101"), QStringLiteral("01"), QStringLiteral("01"));
-        pick(QStringLiteral("1900"), QStringLiteral("12"), QStringLiteral("31"));
-        QCOMPARE(u().Label1->text(), overview);
-        QCOMPARE(u().Memo1->toPlainText(), lines);
-        QVERIFY(messages::taken().isEmpty());
+        for (const QString& year : {QStringLiteral("2101"), QStringLiteral("1900")}) {
+            pick(QStringLiteral("2024"), QStringLiteral("02"), QStringLiteral("10"));
+            QVERIFY(!u().Memo1->toPlainText().isEmpty());
+            messages::clearTaken();
+            pick(year, QStringLiteral("01"), QStringLiteral("01"));
+            QVERIFY(u().Label1->text().isEmpty());
+            QVERIFY(u().Memo1->toPlainText().isEmpty());
+            QCOMPARE(messages::taken(), QStringList{QStringLiteral("info: 黄历中没有") + year
+                                                    + QStringLiteral("-01-01这一天。黄历收录的是1901年至2100年的日子。")});
+        }
     }
 
     void messages_data()

@@ -55,6 +55,7 @@ private slots:
         QCOMPARE(m_window->windowTitle(), QStringLiteral("姓名分析"));
         QCOMPARE(u().Sex->currentText(), QStringLiteral("男"));
         QCOMPARE(u().Sex->count(), 2);
+        QVERIFY(!u().Sex->isEditable()); // a choice, not a text
         QCOMPARE(u().ComDate->currentIndex(), 0);
         QCOMPARE(u().ComDate->itemText(1), QStringLiteral("农历"));
         QCOMPARE(u().SYear->currentText(), QStringLiteral("1980"));
@@ -253,6 +254,8 @@ private slots:
         });
         u().BitBtnsave->click(); // nothing to save yet
         QVERIFY(proposals.isEmpty());
+        QCOMPARE(messages::taken(), QStringList{QStringLiteral("info: 还没有可以保存的内容。")});
+        messages::clearTaken();
 
         fillDefaults(QStringLiteral(" 王 "), QStringLiteral("安家"));
         u().RzButton1->click();
@@ -277,12 +280,42 @@ private slots:
     {
         setDefaultPrinterOverride([] { return QString(); });
         u().RzBitBtnprint->click(); // empty report: nothing to print
-        QVERIFY(messages::taken().isEmpty());
+        QCOMPARE(messages::taken(), QStringList{QStringLiteral("info: 还没有可以打印的内容。")});
+        messages::clearTaken();
         fillDefaults(QStringLiteral("王"), QStringLiteral("安家"));
         u().RzButton1->click();
         u().RzBitBtnprint->click();
         QCOMPARE(messages::taken().size(), 1);
         QVERIFY(messages::taken().first().contains(QStringLiteral("打印机")));
+    }
+
+    // Without a printer the report can be kept as a PDF: the print's A4 pages, in the file the
+    // user names, proposed after the name analysed.
+    void exportTheReportAsPdf()
+    {
+        QTemporaryDir dir;
+        QStringList proposals;
+        setSaveDialogAnswer([&](const QString& proposed) -> std::optional<QString> {
+            proposals << proposed;
+            return dir.filePath(QStringLiteral("报告"));
+        });
+        u().RzBitBtnpdf->click();
+        QCOMPARE(messages::taken(), QStringList{QStringLiteral("info: 还没有可以导出的内容。")});
+        QVERIFY(proposals.isEmpty());
+
+        fillDefaults(QStringLiteral("王"), QStringLiteral("安家"));
+        u().RzButton1->click();
+        u().RzBitBtnpdf->click();
+        QCOMPARE(proposals, QStringList{QStringLiteral("王安家.pdf")});
+        QFile pdf(dir.filePath(QStringLiteral("报告.pdf")));
+        QVERIFY(pdf.open(QIODevice::ReadOnly));
+        const QByteArray bytes = pdf.readAll();
+        QVERIFY(bytes.startsWith("%PDF-"));
+        QVERIFY(bytes.contains("/MediaBox [0 0 595.000000 842.000000]"));
+        // The report's forty lines fill one page.
+        QCOMPARE(bytes.count("/Type /Page\n"), 1);
+        QVERIFY(bytes.size() > 4000);
+        QCOMPARE(messages::taken().size(), 1);
     }
 };
 

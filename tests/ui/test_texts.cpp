@@ -337,7 +337,10 @@ private slots:
         QDesktopServices::setUrlHandler(QStringLiteral("mailto"), &catcher, "open");
         TAbout* w = whileModal<TAbout>("N48", [](TAbout* a) {
             QCOMPARE(a->windowTitle(), QStringLiteral("关于系统"));
-            QCOMPARE(a->size(), QSize(321, 149));
+            QCOMPARE(a->size(), QSize(321, 191));
+            // The version of the build and where its terms are written.
+            QVERIFY(QRegularExpression(QStringLiteral("^版本 \\d+\\.\\d+")).match(a->ui()->LabelVersion->text()).hasMatch());
+            QVERIFY(a->ui()->LabelLicence->text().endsWith(QStringLiteral("/usr/share/doc/yavname/copyright")));
             QCOMPARE(a->ui()->Label1->text(), QStringLiteral("云朵朵取名软件"));
             QCOMPARE(a->ui()->Image1->pixmap().size(), QSize(153, 149));
             emit a->ui()->Label7->linkActivated(QStringLiteral("mailto:support@example.com"));

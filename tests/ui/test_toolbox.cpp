@@ -85,28 +85,40 @@ private slots:
         u.RzBitBtn1->click();
         QCOMPARE(u.Reswu->text(), QStringLiteral("土木水火金"));
 
-        // A blank shifts the pieces; an empty field changes nothing.
+        // A blank shifts the pieces.
         u.Wuxing->setText(QStringLiteral(" 王 国 "));
-        u.RzBitBtn1->click();
-        QCOMPARE(u.Reswu->text(), QStringLiteral("土"));
-        u.Wuxing->setText(QStringLiteral("   "));
         u.RzBitBtn1->click();
         QCOMPARE(u.Reswu->text(), QStringLiteral("土"));
         QVERIFY(messages::taken().isEmpty());
 
-        // A failing lookup tells the user and keeps the result; so does a character GBK lacks.
+        // A query without an answer clears the earlier result and says what is wanted.
+        const struct {
+            QString typed;
+            QString message;
+        } unanswered[] = {
+            {QStringLiteral("   "), QStringLiteral("info: 请输入要查询五行的汉字，最多5个字。")},
+            {QStringLiteral("abc"), QStringLiteral("info: 查不到“abc”的五行，请输入规范的汉字。")},
+            {QStringLiteral("明😀"), QStringLiteral("info: 输入字中的字符“😀”无法识别，请改用常用汉字。")},
+        };
+        for (const auto& c : unanswered) {
+            u.Wuxing->setText(QStringLiteral("王"));
+            u.RzBitBtn1->click();
+            QCOMPARE(u.Reswu->text(), QStringLiteral("土"));
+            messages::clearTaken();
+            u.Wuxing->setText(c.typed);
+            u.RzBitBtn1->click();
+            QCOMPARE(u.Reswu->text(), QString());
+            QCOMPARE(messages::taken(), QStringList{c.message});
+        }
+
+        // A failing lookup tells the user why, in the error box.
+        messages::clearTaken();
         fail = true;
         u.Wuxing->setText(QStringLiteral("明"));
         u.RzBitBtn1->click();
-        QCOMPARE(u.Reswu->text(), QStringLiteral("土"));
+        QCOMPARE(u.Reswu->text(), QString());
         QCOMPARE(messages::taken().size(), 1);
-        QVERIFY(messages::taken()[0].startsWith(QStringLiteral("error: ")));
-        fail = false;
-        u.Wuxing->setText(QStringLiteral("明😀"));
-        u.RzBitBtn1->click();
-        QCOMPARE(u.Reswu->text(), QStringLiteral("土"));
-        QCOMPARE(messages::taken().size(), 2);
-        QVERIFY(messages::taken()[1].startsWith(QStringLiteral("info: ")));
+        QVERIFY(messages::taken()[0].startsWith(QStringLiteral("error: 查询汉字五行时出错")));
     }
 
     void numberWindows_data()

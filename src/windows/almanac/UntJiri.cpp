@@ -52,7 +52,7 @@ void TFrmJiri::FormCreate()
 void TFrmJiri::applyLook()
 {
     setFixedSize(600, 464);
-    setFont(fonts::song(12));
+    setFont(fonts::sans(12));
     m_ui->ListBox1->setFont(fonts::mono(13));
     m_ui->CBShixiang->setMaxVisibleItems(20);
     centreOnScreen(this);

@@ -7,12 +7,25 @@
 #include "gui/qtext.h"
 #include "gui/widgets.h"
 
+#include <QComboBox>
+
 using namespace yav;
 
 namespace {
 
 
 QString twoDigits(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
+
+// Selects the item of that text, so that the opened list shows it chosen; a text the list lacks
+// is typed.
+void choose(QComboBox* box, const QString& text)
+{
+    const int index = box->findText(text);
+    if (index >= 0)
+        box->setCurrentIndex(index);
+    else
+        box->setCurrentText(text);
+}
 
 } // namespace
 
@@ -37,14 +50,20 @@ void TFormHuangdao::FormCreate()
 void TFormHuangdao::applyLook()
 {
     setFixedSize(600, 464);
-    setFont(fonts::song(12));
+    setFont(fonts::sans(12));
     auto& u = *m_ui;
-    u.RzLabel3->setFont(fonts::song(12, true));
-    u.Label1->setFont(fonts::song(12, true));
+    u.RzLabel3->setFont(fonts::sans(12, true));
+    u.Label1->setFont(fonts::sans(12, true));
     QPalette red = u.Label1->palette();
     red.setColor(QPalette::WindowText, Qt::red);
     u.Label1->setPalette(red);
     u.Memo2->setPlainText(joinLines(almanac::glossaryLines()));
+    // The year list offers the years the almanac holds; a failure to read them leaves it empty,
+    // and the look-up on showing says why.
+    u.SYear->clear();
+    if (const Outcome<almanac::YearRange> years = almanac::almanacYears(m_databases))
+        for (int y = years->first; y <= years->last; ++y)
+            u.SYear->addItem(QString::number(y));
     centreOnScreen(this);
 }
 
@@ -66,9 +85,9 @@ void TFormHuangdao::showEvent(QShowEvent* event)
 void TFormHuangdao::FormShow()
 {
     const Ymd d = toYmd(m_openOn);
-    m_ui->SYear->setCurrentText(QString::number(d.year).rightJustified(4, QLatin1Char('0')));
-    m_ui->SMonth->setCurrentText(twoDigits(d.month));
-    m_ui->Sday->setCurrentText(twoDigits(d.day));
+    choose(m_ui->SYear, QString::number(d.year).rightJustified(4, QLatin1Char('0')));
+    choose(m_ui->SMonth, twoDigits(d.month));
+    choose(m_ui->Sday, twoDigits(d.day));
     RzBitBtn1Click();
 }
 
@@ -82,9 +101,18 @@ void TFormHuangdao::RzBitBtn1Click()
     }
     const Outcome<almanac::DayEntry> entry = almanac::lookUpDay(m_databases, input.text, input.day);
     if (!entry) {
-        // A day the table does not hold: what was shown stays, without a word.
-        if (entry.reason().isDatabase())
+        // What was shown belongs to another day: it goes, and the user learns why nothing came
+        // (for a day outside the almanac, which years it holds).
+        m_ui->Label1->clear();
+        m_ui->Memo1->clear();
+        if (entry.reason().isDatabase()) {
             showReason(entry.reason(), this);
+            return;
+        }
+        QString message = qs(entry.reason().message);
+        if (const Outcome<almanac::YearRange> years = almanac::almanacYears(m_databases))
+            message += qs(almanac::coverageNote(*years));
+        ShowInfo(message);
         return;
     }
     m_ui->Label1->setText(qs(entry->overview));

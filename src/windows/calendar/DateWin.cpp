@@ -9,6 +9,7 @@
 #include <QEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QTimer>
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QSpinBox>
@@ -76,7 +77,7 @@ void TFRM_Date::applyLook()
 {
     setFixedSize(339, 319);
     setFill(this, Qt::white);
-    setFont(fonts::song(px(9)));
+    setFont(fonts::sans(px(9)));
 
     auto& u = *m_ui;
     u.Label20->setFont(latin(48, true));
@@ -94,10 +95,10 @@ void TFRM_Date::applyLook()
         setTextColour(sunday, Qt::red);
     setFill(u.Shape2, colour(0x7EE281));
     u.day1->setFont(latin(9, true));
-    u.Cnday->setFont(fonts::song(px(9)));
+    u.Cnday->setFont(fonts::sans(px(9)));
     setTextColour(u.Cnday, colour(LunarDayColour));
-    // 隶书 has no counterpart among the installed faces; the bold serif comes closest.
-    u.Label21->setFont(fonts::song(px(26), true));
+    // 隶书 has no counterpart among the installed faces; the window's own face, large and bold, stands in.
+    u.Label21->setFont(fonts::sans(px(26), true));
     setTextColour(u.Label21, colour(0xDDDDFF));
     u.Label22->setFont(fonts::sans(px(14), true));
     setTextColour(u.Label22, colour(0xFF80FF));
@@ -264,7 +265,17 @@ void TFRM_Date::CnDayMouseDown(int cell) { moveHighlight(cell); }
 
 void TFRM_Date::ChnDateMouseDown(int cell) { moveHighlight(cell); }
 
-void TFRM_Date::FormDeactivate() { close(); }
+void TFRM_Date::FormDeactivate()
+{
+    // Closed from the event loop, never inside the activation change: that can come while the
+    // window is being shown, before its modal loop runs, and a dialog closed then leaves the
+    // loop that starts afterwards running for an invisible window. By the time the call comes,
+    // the window may be closed already or active again; then it stays as it is.
+    QTimer::singleShot(0, this, [this] {
+        if (isVisible() && !isActiveWindow())
+            close();
+    });
+}
 
 void TFRM_Date::changeEvent(QEvent* event)
 {

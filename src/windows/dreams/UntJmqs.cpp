@@ -20,14 +20,20 @@ namespace {
 constexpr int DreamRole = Qt::UserRole;     // category place * 65536 + dream place, on dream rows
 constexpr int CategoryMark = -1;
 
+QString notFound(const std::string& text)
+{
+    return QStringLiteral("没有找到含“%1”的梦。\n换一个字词试试，比如只输入其中一个字；清空查找框可以浏览全部梦境。")
+        .arg(qs(text));
+}
+
 } // namespace
 
 TFrmJmqs::TFrmJmqs(const db::Databases& databases, QWidget* parent)
     : QWidget(parent, Qt::Window), m_ui(std::make_unique<Ui::TFrmJmqs>())
 {
     m_ui->setupUi(this);
-    setFont(fonts::song(12));
-    m_ui->RzMemo1->setFont(fonts::song(14));
+    setFont(fonts::sans(12));
+    m_ui->RzMemo1->setFont(fonts::sans(14));
     m_ui->RzMemo1->setUndoRedoEnabled(false);
     m_ui->Splitter->setStretchFactor(0, 0);
     m_ui->Splitter->setStretchFactor(1, 1);
@@ -44,10 +50,12 @@ TFrmJmqs::~TFrmJmqs() = default;
 void TFrmJmqs::wireHandlers()
 {
     connect(m_ui->EditFilter, &QLineEdit::textChanged, this, &TFrmJmqs::EditFilterChange);
+    connect(m_ui->EditFilter, &QLineEdit::returnPressed, this, &TFrmJmqs::EditFilterReturn);
     connect(m_ui->TreeDream, &QTreeWidget::currentItemChanged, this,
             [this](QTreeWidgetItem* current, QTreeWidgetItem*) { TreeDreamChange(current); });
     connect(m_ui->RzBitBtnSave, &QPushButton::clicked, this, &TFrmJmqs::RzBitBtnSaveClick);
     connect(m_ui->RzBitBtnPrint, &QPushButton::clicked, this, &TFrmJmqs::RzBitBtnPrintClick);
+    connect(m_ui->RzBitBtnPdf, &QPushButton::clicked, this, &TFrmJmqs::RzBitBtnPdfClick);
     connect(m_ui->RzBitBtnClose, &QPushButton::clicked, this, &QWidget::close);
 }
 
@@ -96,12 +104,34 @@ void TFrmJmqs::EditFilterChange()
     tree->setUpdatesEnabled(true);
     m_ui->LabelCount->setText(text.empty() ? QStringLiteral("共%1条").arg(total)
                                            : QStringLiteral("找到%1条").arg(total));
+    // A dream the filter hides no longer stands beside the list; with nothing found the text box
+    // says so, and what to try instead.
+    QTreeWidgetItem* current = tree->currentItem();
+    if (current && (current->isHidden() || (current->parent() && current->parent()->isHidden()))) {
+        tree->setCurrentItem(nullptr);
+        showNothing();
+    }
+    m_ui->RzMemo1->setPlaceholderText(total == 0 && !text.empty() ? notFound(text) : QString());
     // A single match is shown at once.
     if (!text.empty() && total == 1) {
         for (std::size_t c = 0; c < m_book.size(); ++c)
             if (!kept[c].empty())
                 tree->setCurrentItem(m_dreamItems[c][static_cast<std::size_t>(kept[c].front())]);
     }
+}
+
+void TFrmJmqs::showNothing()
+{
+    m_shownTitle.clear();
+    m_ui->RzMemo1->clear();
+}
+
+void TFrmJmqs::EditFilterReturn()
+{
+    // Enter asks for an answer: a filter that finds nothing says so in a message as well.
+    const std::string text = us(m_ui->EditFilter->text().trimmed());
+    if (!text.empty() && visibleTitles().empty())
+        ShowInfo(notFound(text));
 }
 
 void TFrmJmqs::TreeDreamChange(QTreeWidgetItem* item)
@@ -121,15 +151,15 @@ void TFrmJmqs::TreeDreamChange(QTreeWidgetItem* item)
     m_ui->RzMemo1->moveCursor(QTextCursor::Start);
 }
 
-void TFrmJmqs::RzBitBtnSaveClick()
-{
-    const QString text = m_ui->RzMemo1->toPlainText();
-    if (text.trimmed().isEmpty())
-        return;
-    saveTextWithDialog(this, m_saveName, qs(m_shownTitle), text);
-}
+void TFrmJmqs::RzBitBtnSaveClick() { saveShownText(this, m_saveName, qs(m_shownTitle), m_ui->RzMemo1->toPlainText()); }
 
-void TFrmJmqs::RzBitBtnPrintClick() { printShownText(m_printer, m_ui->RzMemo1->toPlainText()); }
+// A dream's text is a paragraph on one line: it wraps on paper as on screen.
+void TFrmJmqs::RzBitBtnPrintClick() { printShownText(m_printer, m_ui->RzMemo1->toPlainText(), LongLines::Wrap); }
+
+void TFrmJmqs::RzBitBtnPdfClick()
+{
+    exportPdf(this, m_printer, m_pdfName, qs(m_shownTitle), m_ui->RzMemo1->toPlainText(), LongLines::Wrap);
+}
 
 std::vector<std::string> TFrmJmqs::visibleTitles() const
 {

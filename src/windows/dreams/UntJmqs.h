@@ -1,7 +1,7 @@
 #pragma once
 // 解梦全书: the whole dream book to browse. Categories and their dreams in a tree, a filter box
 // that narrows the tree to the titles containing what is typed, the chosen dream's text beside it,
-// and save and print of that text. Modeless; one instance at a time.
+// and save, print and PDF export of that text. Modeless; one instance at a time.
 #include "dreams/dreams.h"
 
 #include <QWidget>
@@ -29,9 +29,12 @@ public:
 private:
     void FormCreate(const yav::db::Databases& databases);
     void EditFilterChange();
+    void EditFilterReturn();
+    void showNothing();
     void TreeDreamChange(QTreeWidgetItem* item);
     void RzBitBtnSaveClick();
     void RzBitBtnPrintClick();
+    void RzBitBtnPdfClick();
     void wireHandlers();
 
     std::unique_ptr<Ui::TFrmJmqs> m_ui;
@@ -40,6 +43,7 @@ private:
     std::vector<std::vector<QTreeWidgetItem*>> m_dreamItems;
     std::string m_shownTitle;
     QString m_saveName;
+    QString m_pdfName;
     std::unique_ptr<QPrinter> m_printer;
 };
 

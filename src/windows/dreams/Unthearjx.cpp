@@ -19,7 +19,7 @@ TFrmheartJx::TFrmheartJx(const db::Databases& databases, QWidget* parent)
       m_ui(std::make_unique<Ui::TFrmheartJx>()), m_databases(databases)
 {
     m_ui->setupUi(this);
-    setFont(fonts::song(12));
+    setFont(fonts::sans(12));
     setFixedSize(456, 328);
     m_ui->RzMemo1->setUndoRedoEnabled(false);
     // Enter in the theme box searches through the default button.
@@ -61,8 +61,11 @@ void TFrmheartJx::FormShow()
     LastTitle.clear();
     m_ui->ComboBoxDL->clear();
     const Outcome<std::vector<std::string>> names = dreams::categories(m_databases);
-    if (!names)
-        return; // silent by design: the list stays empty
+    if (!names) {
+        // The list stays empty, and the user learns why.
+        showReason(names.reason(), this);
+        return;
+    }
     for (const auto& name : *names)
         m_ui->ComboBoxDL->addItem(qs(name));
 }
@@ -74,8 +77,10 @@ void TFrmheartJx::ComboBoxDLExit()
         return;
     m_ui->ComboBoxXX->clear();
     const Outcome<std::vector<std::string>> titles = dreams::categoryTitles(m_databases, category);
-    if (!titles)
-        return; // silent by design: the list stays empty
+    if (!titles) {
+        showReason(titles.reason(), this);
+        return;
+    }
     for (const auto& title : *titles)
         m_ui->ComboBoxXX->addItem(qs(title));
 }
@@ -92,8 +97,13 @@ void TFrmheartJx::ComboBoxXXClick(int index)
 void TFrmheartJx::RzBitBtn1Click()
 {
     const std::string text = gbk::trim(us(m_ui->EditCode->text()));
-    if (text.empty())
+    if (text.empty()) {
+        // The text shown belongs to an earlier search; the user is told what to type.
+        m_ui->RzMemo1->clear();
+        ShowInfo(QStringLiteral("请输入做梦主题，例如“蛇”“下雨”“掉牙”。"));
+        m_ui->EditCode->setFocus();
         return;
+    }
     LastTitle = text;
     ShowMomeDateT(text, m_ui->RzRadioButton1->isChecked() ? dreams::SearchMode::Exact : dreams::SearchMode::Partial);
 }
@@ -105,10 +115,13 @@ void TFrmheartJx::RzBitBtn4Click() { close(); }
 void TFrmheartJx::ShowMomeDateT(const std::string& text, dreams::SearchMode mode)
 {
     const Outcome<dreams::SearchResult> search = dreams::search(m_databases, text, mode);
-    if (!search)
-        return; // silent by design: the text box keeps what it shows
-    const dreams::SearchResult& result = *search;
     m_ui->RzMemo1->clear();
+    if (!search) {
+        // The earlier text does not answer this search; the user learns why nothing came.
+        showReason(search.reason(), this);
+        return;
+    }
+    const dreams::SearchResult& result = *search;
     if (result.rows == 0) {
         ShowInfo(joinLines(dreams::notFoundLines()));
         return;

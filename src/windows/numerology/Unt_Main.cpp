@@ -32,7 +32,7 @@ TFrmmain::~TFrmmain() = default;
 void TFrmmain::applyLook()
 {
     auto& u = *m_ui;
-    setFont(fonts::song(12));
+    setFont(fonts::sans(12));
     // The picture behind the report: a soft paper tone from top to bottom.
     QLinearGradient paper(0, 0, 0, 580);
     paper.setColorAt(0, QColor(0xFB, 0xF3, 0xE4));
@@ -68,7 +68,7 @@ void TFrmmain::applyLook()
     // Reports are laid out for a face in which a Chinese character is two blanks wide.
     u.RzMemo1->setFont(fonts::mono(14));
     u.RzButton1->setDefault(true);
-    for (QPushButton* b : {u.RzBitBtnprint, u.BitBtnsave, u.RzBitBtn4})
+    for (QPushButton* b : {u.RzBitBtnprint, u.RzBitBtnpdf, u.BitBtnsave, u.RzBitBtn4})
         b->setAutoDefault(false);
 }
 
@@ -77,6 +77,7 @@ void TFrmmain::wireHandlers()
     connect(m_ui->RzButton1, &QPushButton::clicked, this, &TFrmmain::RzButton1Click);
     connect(m_ui->BitBtnsave, &QPushButton::clicked, this, &TFrmmain::dxBarButton2Click);
     connect(m_ui->RzBitBtnprint, &QPushButton::clicked, this, &TFrmmain::RzBitBtnprintClick);
+    connect(m_ui->RzBitBtnpdf, &QPushButton::clicked, this, &TFrmmain::RzBitBtnpdfClick);
     connect(m_ui->RzBitBtn4, &QPushButton::clicked, this, &TFrmmain::dxBarButton5Click);
 }
 
@@ -146,15 +147,14 @@ void TFrmmain::ScrollToTop()
     m_ui->RzMemo1->horizontalScrollBar()->setValue(0);
 }
 
-void TFrmmain::dxBarButton2Click()
-{
-    const QString text = m_ui->RzMemo1->toPlainText();
-    if (text.trimmed().isEmpty())
-        return;
-    saveTextWithDialog(this, m_saveName, m_family + m_given, text);
-}
+void TFrmmain::dxBarButton2Click() { saveShownText(this, m_saveName, m_family + m_given, m_ui->RzMemo1->toPlainText()); }
 
 void TFrmmain::RzBitBtnprintClick() { printShownText(m_printer, m_ui->RzMemo1->toPlainText()); }
+
+void TFrmmain::RzBitBtnpdfClick()
+{
+    exportPdf(this, m_printer, m_pdfName, m_family + m_given, m_ui->RzMemo1->toPlainText());
+}
 
 void TFrmmain::dxBarButton5Click() { close(); }
 

@@ -40,6 +40,7 @@ private:
     void RzButton1Click();
     void dxBarButton2Click();
     void RzBitBtnprintClick();
+    void RzBitBtnpdfClick();
     void dxBarButton5Click();
     void ScrollToTop();
 
@@ -49,6 +50,7 @@ private:
     QString m_family; // names of the last analysis: the save dialog proposes them
     QString m_given;
     QString m_saveName; // what the save dialog held after the last save
+    QString m_pdfName;  // the file of the last PDF export
 };
 
 // Opens the name-analysis window filled with the given values and shows it modally; returns when

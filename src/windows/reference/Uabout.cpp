@@ -2,9 +2,9 @@
 #include "ui_Uabout.h"
 
 #include "gui/fonts.h"
+#include "gui/links.h"
 #include "gui/support.h"
 
-#include <QDesktopServices>
 #include <QPainter>
 #include <QPainterPath>
 #include <QUrl>
@@ -41,7 +41,7 @@ QPixmap aboutPicture()
     p.setBrush(Qt::white);
     p.drawPath(cloud.simplified());
     p.setPen(QColor(0x1f, 0x5f, 0xb0));
-    p.setFont(fonts::song(17, true));
+    p.setFont(fonts::sans(17, true));
     p.drawText(QRectF(0, 66, 153, 30), Qt::AlignCenter, QStringLiteral("云朵朵"));
     p.setPen(Qt::white);
     p.setFont(fonts::sans(13));
@@ -70,18 +70,18 @@ TAbout::~TAbout() = default;
 
 void TAbout::FormCreate()
 {
-    setFixedSize(321, 149);
-    setFont(fonts::song(12));
+    setFixedSize(321, 191);
+    setFont(fonts::sans(12));
     auto& u = *m_ui;
     u.Image1->setPixmap(aboutPicture());
-    QFont product = fonts::song(16, true);
+    QFont product = fonts::sans(16, true);
     product.setFamilies({QStringLiteral("楷体_GB2312"), QStringLiteral("AR PL UKai CN"), product.family()});
     u.Label1->setFont(product);
     setColour(u.Label1, QColor(0, 0, 128));
     // The makers' details are placeholders: reserved example addresses and 0000 numbers.
     const QString phones = QLatin1String(support::Phones);
     u.Label2->setText(QStringLiteral("云朵朵软件工作室"));
-    u.Label2->setFont(fonts::song(12, true));
+    u.Label2->setFont(fonts::sans(12, true));
     setColour(u.Label2, Qt::red);
     u.Label3->setText(QStringLiteral("联系人：客服部 小云"));
     u.Label4->setText(QStringLiteral("QQ：") + QLatin1String(support::Account));
@@ -92,9 +92,21 @@ void TAbout::FormCreate()
     u.Label7->setTextFormat(Qt::RichText);
     u.Label7->setCursor(Qt::PointingHandCursor);
     connect(u.Label7, &QLabel::linkActivated, this, &TAbout::Label7Click);
+    // Under the picture: the version this build carries, and where the terms are written down.
+    const QFont small = fonts::sans(11);
+    u.LabelVersion->setFont(small);
+    u.LabelVersion->setText(QStringLiteral("版本 %1，版权归云朵朵取名软件的开发者所有。").arg(QLatin1String(YAV_VERSION)));
+    u.LabelLicence->setFont(small);
+    u.LabelLicence->setText(QStringLiteral("许可条款见 ") + QLatin1String(support::CopyrightFile));
+    u.LabelLicence->setTextInteractionFlags(Qt::TextSelectableByMouse);
 }
 
-void TAbout::Label7Click() { QDesktopServices::openUrl(QUrl(QStringLiteral("mailto:") + QLatin1String(support::MailAddress))); }
+void TAbout::Label7Click()
+{
+    const QString mail = QLatin1String(support::MailAddress);
+    openAddress(QUrl(QStringLiteral("mailto:") + mail),
+                QStringLiteral("没有找到可以写邮件的程序。\n请用您常用的邮箱把邮件发到：") + mail);
+}
 
 void showAbout(QWidget* parent)
 {

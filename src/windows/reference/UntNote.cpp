@@ -22,7 +22,7 @@ TFrmNote::TFrmNote(QWidget* parent) : QWidget(parent, Qt::Window), m_ui(std::mak
 {
     m_ui->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);
-    setFont(fonts::song(12));
+    setFont(fonts::sans(12));
     m_ui->RzMemo1->setFont(fonts::mono(14));
     resize(652, 466);
     centreOnScreen(this);
@@ -34,24 +34,27 @@ TFrmNote::~TFrmNote() = default;
 void TFrmNote::wireHandlers()
 {
     connect(m_ui->RzBitBtn1, &QPushButton::clicked, this, &TFrmNote::RzBitBtn1Click);
+    connect(m_ui->RzBitBtnPdf, &QPushButton::clicked, this, &TFrmNote::RzBitBtnPdfClick);
     connect(m_ui->RzBitBtn2, &QPushButton::clicked, this, &TFrmNote::RzBitBtn2Click);
     connect(m_ui->RzBitBtn3, &QPushButton::clicked, this, &TFrmNote::RzBitBtn3Click);
 }
 
 QPrinter& TFrmNote::printer()
 {
-    if (!m_printer) {
-        // A4 with 12.7 mm on every side; the header and footer bands (6.35 mm from the edge) lie
-        // inside those margins and stay empty.
+    // A4 with 12.7 mm on every side; the header and footer bands (6.35 mm from the edge) lie
+    // inside those margins and stay empty.
+    if (!m_printer)
         m_printer = makeTextPrinter();
-        m_printer->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                             QMarginsF(12.7, 12.7, 12.7, 12.7), QPageLayout::Millimeter));
-    }
     return *m_printer;
 }
 
 // Articles are paragraphs of one line each, so long lines wrap on paper as they do on screen.
 void TFrmNote::RzBitBtn1Click() { printText(printer(), m_ui->RzMemo1->toPlainText(), LongLines::Wrap); }
+
+void TFrmNote::RzBitBtnPdfClick()
+{
+    exportPdf(this, m_printer, m_pdfName, windowTitle(), m_ui->RzMemo1->toPlainText(), LongLines::Wrap);
+}
 
 void TFrmNote::RzBitBtn2Click() { pageSetup(this, printer()); }
 

@@ -1,7 +1,7 @@
 #pragma once
-// The text window (算命): a button bar with 打印, 设置… and 关闭 over an editable text box in the
-// monospaced CJK face, so that reports laid out in columns line up. Modeless; a new window is made
-// for every call and frees itself when closed. It shows the naming-lore articles and any text
+// The text window (算命): a button bar with 打印, 导出PDF, 设置… and 关闭 over an editable text
+// box in the monospaced CJK face, so that reports laid out in columns line up. Modeless; a new
+// window is made for every call and frees itself when closed. It shows the naming-lore articles and any text
 // handed to it (the birth-chart report).
 #include "core/databases.h"
 
@@ -31,11 +31,13 @@ public:
 private:
     void wireHandlers();
     void RzBitBtn1Click();
+    void RzBitBtnPdfClick();
     void RzBitBtn2Click();
     void RzBitBtn3Click();
 
     std::unique_ptr<Ui::TFrmNote> m_ui;
     std::unique_ptr<QPrinter> m_printer;
+    QString m_pdfName; // the file of the last PDF export
 };
 
 // Reads the article of the key into the box and returns its caption: the article's title, or

@@ -28,7 +28,7 @@ TFormOnther::~TFormOnther() = default;
 void TFormOnther::FormCreate()
 {
     setFixedSize(387, 366);
-    setFont(fonts::song(12));
+    setFont(fonts::sans(12));
     auto& u = *m_ui;
     // The tab row is not for the user: the caller picks the page.
     u.RzPageControl1->tabBar()->hide();

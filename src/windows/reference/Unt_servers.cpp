@@ -52,7 +52,7 @@ TFrm_servers::~TFrm_servers() = default;
 void TFrm_servers::FormCreate()
 {
     setFixedSize(420, 273);
-    setFont(fonts::song(12));
+    setFont(fonts::sans(12));
     setStyleSheet(QStringLiteral("QDialog { background: white; }"
                                  "QFrame#RzPanel1 { border: 1px solid #9aa9c0; border-radius: 6px; background: white; }"));
     struct Look {
@@ -72,7 +72,7 @@ void TFrm_servers::FormCreate()
         image->setPixmap(badge(looks[i].colour, qs(looks[i].mark)));
         auto* heading = new QLabel(qs(rows[static_cast<std::size_t>(i)].heading), m_ui->RzPanel1);
         heading->setObjectName(QStringLiteral("RzLabel%1").arg(2 * i + 1));
-        heading->setFont(fonts::song(12, true));
+        heading->setFont(fonts::sans(12, true));
         heading->setStyleSheet(QStringLiteral("color: navy;"));
         auto* text = new QLabel(qs(rows[static_cast<std::size_t>(i)].description), m_ui->RzPanel1);
         text->setObjectName(QStringLiteral("RzLabel%1").arg(2 * i + 2));

@@ -21,7 +21,7 @@ TFrm_NanNv::TFrm_NanNv(QWidget* parent)
 {
     m_ui->setupUi(this);
     setFixedSize(568, 558);
-    setFont(fonts::song(12));
+    setFont(fonts::sans(12));
     QPalette p = m_ui->RzPanel1->palette();
     p.setColor(QPalette::Window, p.color(QPalette::Base));
     m_ui->RzPanel1->setPalette(p);

@@ -18,7 +18,7 @@ TFrmWangming::TFrmWangming(QWidget* parent)
 {
     m_ui->setupUi(this);
     auto& u = *m_ui;
-    setFont(fonts::song(12));
+    setFont(fonts::sans(12));
     setFixedSize(size());
     u.edtmun->setValidator(new UpperCaseGbkValidator(static_cast<int>(NetNameMaxBytes), u.edtmun));
     u.edtmun->installEventFilter(this);

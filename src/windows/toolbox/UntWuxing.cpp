@@ -9,7 +9,6 @@
 
 #include <QShowEvent>
 
-#include <stdexcept>
 
 using namespace yav;
 
@@ -19,7 +18,7 @@ TFrmWuxing::TFrmWuxing(Lookup lookup, QWidget* parent)
       m_ui(std::make_unique<Ui::TFrmWuxing>()), m_lookup(std::move(lookup))
 {
     m_ui->setupUi(this);
-    setFont(fonts::song(12));
+    setFont(fonts::sans(12));
     setFixedSize(size());
     m_ui->Wuxing->setValidator(new GbkLengthValidator(static_cast<int>(WuxingMaxBytes), m_ui->Wuxing));
     // The result may be typed over, within the same limit.
@@ -46,20 +45,20 @@ void TFrmWuxing::showEvent(QShowEvent* event)
 
 void TFrmWuxing::RzBitBtn1Click()
 {
-    const QString text = m_ui->Wuxing->text().trimmed();
-    if (text.isEmpty())
-        return;
-    if (!checkGbkText(text, QStringLiteral("输入字")))
-        return;
-    std::string result;
-    try {
-        result = wuxingOf(us(text), m_lookup);
-    } catch (const std::exception& e) {
-        // The result keeps what it showed.
-        ShowError(QStringLiteral("查询汉字五行时出错：\n") + qs(e.what()), this);
+    const QString text = m_ui->Wuxing->text();
+    // Whatever the result showed belongs to the earlier text: a query without an answer
+    // leaves it empty and says why.
+    if (!checkGbkText(text, QStringLiteral("输入字"))) {
+        m_ui->Reswu->clear();
         return;
     }
-    m_ui->Reswu->setText(qs(result));
+    const Outcome<std::string> result = wuxingQuery(us(text), m_lookup);
+    if (!result) {
+        m_ui->Reswu->clear();
+        showReason(result.reason(), this);
+        return;
+    }
+    m_ui->Reswu->setText(qs(*result));
 }
 
 void TFrmWuxing::RzBitBtn2Click() { close(); }

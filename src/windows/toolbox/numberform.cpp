@@ -19,7 +19,7 @@ TNumberForm::TNumberForm(NumberTool tool, const db::Databases& databases, QWidge
     auto& u = *m_ui;
     const NumberToolTexts& t = numberToolTexts(tool);
     setWindowTitle(qs(t.caption));
-    setFont(fonts::song(12));
+    setFont(fonts::sans(12));
     u.RzLabel1->setText(qs(t.inputLabel));
     u.RzLabel5->setText(qs(t.numberCaption));
     u.RzLabel4->setText(qs(StateCaption));
