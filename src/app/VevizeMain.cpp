@@ -16,6 +16,7 @@
 #include "windows/dreams/UntJmqs.h"
 #include "windows/dreams/Unthearjx.h"
 #include "windows/numerology/Unt_Main.h"
+#include "windows/poetry/UntShici.h"
 #include "windows/toolbox/Unt_sjcs.h"
 #include "windows/toolbox/Untonteher.h"
 
@@ -95,6 +96,7 @@ const std::vector<DIzoDuzede::Route>& DIzoDuzede::toolbarRoutes()
     static const std::vector<Route> routes = {
         {"RzToolButton2", "八字分析", &DIzoDuzede::RzToolButton2Click},
         {"RzToolButton1", "快速取名", &DIzoDuzede::RzBitBtn1Click},
+        {"RzToolButton13", "诗词取名", &DIzoDuzede::N52Click},
         {"RzToolButton3", "名字详解", &DIzoDuzede::RzToolButton3Click},
         {"RzToolButton4", "文字五行", &DIzoDuzede::RzToolButton4Click},
         {"RzToolButton5", "五格表", nullptr, "XM016"},
@@ -116,7 +118,7 @@ const char* toolbarIcon(const char* name)
         {"RzToolButton2", "bazi"},   {"RzToolButton1", "quick"},    {"RzToolButton3", "detail"},
         {"RzToolButton4", "wuxing"}, {"RzToolButton5", "wuge"},     {"RzToolButton6", "sancai"},
         {"RzToolButton7", "jiri"},   {"RzToolButton8", "dream"},    {"RzToolButton9", "service"},
-        {"RzToolButton10", "calendar"}, {"RzToolButton12", "exit"},
+        {"RzToolButton10", "calendar"}, {"RzToolButton12", "exit"}, {"RzToolButton13", "shici"},
     };
     for (const auto& [n, icon] : icons)
         if (std::string_view(n) == name)
@@ -148,7 +150,8 @@ const std::vector<DIzoDuzede::Menu>& DIzoDuzede::menus()
           R{"N22", "-"}, R{"N19", "取名规则", nullptr, "XM011"}, R{"N20", "取笔名规则", nullptr, "XM014"},
           R{"N21", "取艺名规则", nullptr, "XM015"}}},
         {"G1", "工具大全(&G)",
-         {R{"N30", "打喷嚏占卜", nullptr, nullptr, "打喷嚏占卜吉凶", 0},
+         {R{"N52", "诗词取名", &DIzoDuzede::N52Click}, R{"N53", "-"},
+          R{"N30", "打喷嚏占卜", nullptr, nullptr, "打喷嚏占卜吉凶", 0},
           R{"N31", "面热测占卜", nullptr, nullptr, "面热测吉凶", 1},
           R{"N32", "心惊测占卜", nullptr, nullptr, "心惊测吉凶", 2},
           R{"N33", "犬吠测占卜", nullptr, nullptr, "犬吠测吉凶", 3},
@@ -192,7 +195,7 @@ DIzoDuzede::DIzoDuzede(db::Databases databases, EndProcess endProcess, QWidget* 
     , m_ui(std::make_unique<Ui::DIzoDuzede>())
     , m_databases(std::move(databases))
     , m_endProcess(std::move(endProcess))
-    , m_book(std::make_unique<NameBook>(m_databases))
+    , m_book(std::make_shared<NameBook>(m_databases))
 {
     initResources();
     m_ui->setupUi(this);
@@ -1019,6 +1022,35 @@ void DIzoDuzede::N40Click() { showNanNv(this); }
 void DIzoDuzede::N43Click() { showServers(this); }
 
 void DIzoDuzede::N48Click() { showAbout(this); }
+
+void DIzoDuzede::N52Click()
+{
+    // One window: asked again, it comes to the front with the user's inputs as they are.
+    if (m_shici) {
+        if (m_shici->isMinimized())
+            m_shici->showNormal();
+        m_shici->raise();
+        m_shici->activateWindow();
+        return;
+    }
+    // The birth inputs are read at each hand-over to the analysis, as they stand then.
+    m_shici = showShici(this, m_databases, m_book, [this] {
+        BirthFields b;
+        b.sex = m_ui->CBsex->currentText().trimmed();
+        b.year = m_ui->SYear->currentText();
+        b.month = m_ui->SMonth->currentText();
+        b.day = m_ui->Sday->currentText();
+        b.hour = m_ui->Shour->currentText();
+        b.minute = m_ui->CBFen->currentText();
+        b.calendarIndex = m_ui->ComDate->currentIndex();
+        return b;
+    });
+    std::array<bool, 5> elements{};
+    const QCheckBox* boxes[] = {m_ui->CBjin, m_ui->CBMu, m_ui->CBshui, m_ui->CBhuo, m_ui->CBTu};
+    for (std::size_t e = 0; e < elements.size(); ++e)
+        elements[e] = boxes[e]->isChecked();
+    m_shici->fill(m_ui->Xing->text(), m_ui->CBsex->currentText(), elements);
+}
 
 void DIzoDuzede::ShutDownApp()
 {

@@ -8,6 +8,7 @@
 #include "naming/resultlist.h"
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QStringList>
 
 #include <array>
@@ -28,6 +29,7 @@ class NamingRun;
 namespace yav {
 class NameBook;
 }
+class TFrmShici;
 
 class DIzoDuzede : public QMainWindow {
     Q_OBJECT
@@ -157,6 +159,7 @@ private:
     void N40Click();
     void N43Click();
     void N48Click();
+    void N52Click();
 
     std::unique_ptr<Ui::DIzoDuzede> m_ui;
     const yav::db::Databases m_databases; // ADOConnection1 and the files of every other window
@@ -172,7 +175,8 @@ private:
     QStringList m_pendingGrey;           // 不宜 names not yet greyed in the full list
     // The shortlist shows the best of a run; the full list holds the rest.
     static constexpr std::size_t ShortlistLength = 200;
-    std::unique_ptr<yav::NameBook> m_book; // the name check, the reviewed names and the poems
+    std::shared_ptr<yav::NameBook> m_book; // the name check, the reviewed names and the poems
+    QPointer<TFrmShici> m_shici;           // the window 诗词取名 while it is open
     // What the lists of the last run were made for, and every name of it in output order (for the
     // shortlist); the high-score names with whether the check judged them 不宜.
     std::string m_runFamily;

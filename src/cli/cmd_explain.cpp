@@ -121,7 +121,7 @@ int cmdPoetry(const cli::Args& args, cli::Context& ctx)
     const poetry::Corpus corpus = cli::valueOf(poetry::loadCorpus(ctx.databases));
     const auto chars = cli::valueOf(poetry::loadNameChars(ctx.databases));
     for (const poetry::Found& f : cli::valueOf(poetry::poetryNames(ctx.databases, corpus, chars, knowledge, request)))
-        ctx.out << poetry::nameLine(request.family, f) << '\t' << f.source << '\t' << f.sentence << '\n';
+        ctx.out << poetry::resultRow(request.family, f) << '\n';
     return 0;
 }
 

@@ -263,6 +263,7 @@ std::vector<Found> search(const Corpus& corpus, const Request& request, const Pl
         f.poem = &poem;
         f.source = sourceLabel(poem);
         f.sentence = sentenceOf(poem, line);
+        f.sentenceBegin = line.sentenceBegin;
         f.first = line.offsets[b->first] - line.sentenceBegin;
         f.second = line.offsets[b->second] - line.sentenceBegin;
         f.verdict = verdict;
@@ -274,6 +275,40 @@ std::vector<Found> search(const Corpus& corpus, const Request& request, const Pl
 std::string nameLine(const std::string& family, const Found& found)
 {
     return family + found.given + "(" + std::to_string(found.score) + "分)";
+}
+
+std::string resultRow(const std::string& family, const Found& found)
+{
+    return nameLine(family, found) + "\t" + found.source + "\t" + found.sentence;
+}
+
+PoemView poemView(const Poem& poem, const Found* found)
+{
+    PoemView view;
+    view.title = poem.title;
+    if (!poem.author.empty())
+        view.byline = "〔" + poem.dynasty + "〕" + poem.author + "　";
+    view.byline += poem.book;
+    if (!poem.section.empty() && poem.section != poem.book)
+        view.byline += "·" + poem.section;
+    constexpr std::string_view Break = "／";
+    std::size_t begin = 0;
+    while (true) {
+        const std::size_t end = std::min(poem.text.find(Break, begin), poem.text.size());
+        // A couplet never runs over a break, which ends its sentence.
+        if (found && found->poem == &poem && found->sentenceBegin >= begin && found->sentenceBegin < end) {
+            view.marked = view.lines.size();
+            view.markBegin = found->sentenceBegin - begin;
+            view.markEnd = view.markBegin + found->sentence.size();
+            view.first = view.markBegin + found->first;
+            view.second = view.markBegin + found->second;
+        }
+        view.lines.push_back(poem.text.substr(begin, end - begin));
+        if (end == poem.text.size())
+            break;
+        begin = end + Break.size();
+    }
+    return view;
 }
 
 std::string sourceOf(const Corpus& corpus, std::string_view given)

@@ -83,6 +83,7 @@ struct Found {
     const Poem* poem = nullptr;
     std::string source;        // 诗经·大雅·思齐
     std::string sentence;      // the couplet the line stands in: 思齐大任，文王之母
+    std::size_t sentenceBegin = 0; // byte offset of `sentence` in the poem's text
     std::size_t first = 0;     // byte offsets of the two characters in `sentence`
     std::size_t second = 0;
     names::Level verdict = names::Level::None; // strongest finding of the name check
@@ -101,6 +102,26 @@ std::vector<Found> search(const Corpus& corpus, const Request& request, const Pl
 
 // The name line of a result, as the naming run writes it: 王思齐(100分).
 std::string nameLine(const std::string& family, const Found& found);
+
+// A result as the tool prints it and the window copies it: the name line, a tab, the source, a
+// tab, the couplet.
+std::string resultRow(const std::string& family, const Found& found);
+
+// A poem as it is shown whole: its title; a byline (〔dynasty〕author, then the book and its
+// section); its text in lines, broken where the book breaks it (／: a stanza, a couplet, a line).
+// With a result, the line that holds the result's couplet and where the couplet and the name's
+// two characters stand in it (byte offsets; `marked` is npos without a result).
+struct PoemView {
+    std::string title;
+    std::string byline;
+    std::vector<std::string> lines;
+    std::size_t marked = std::string::npos;
+    std::size_t markBegin = 0;
+    std::size_t markEnd = 0;
+    std::size_t first = 0;
+    std::size_t second = 0;
+};
+PoemView poemView(const Poem& poem, const Found* found = nullptr);
 
 // Where a two-character given name stands in the corpus, its characters side by side in one line,
 // for the name card's 出处: "诗经·大雅·思齐“思齐大任，文王之母”"; empty when nowhere.

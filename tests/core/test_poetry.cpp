@@ -157,3 +157,42 @@ TEST(Poetry, SourceLabelsAndTheCardsSource)
     f.score = 100;
     EXPECT_EQ(nameLine("王", f), "王思齐(100分)");
 }
+
+TEST(Poetry, RowsAndThePoemShownWhole)
+{
+    const Corpus c = corpus();
+    PlanScores plans{{{10, 8}, 95}, {{9, 14}, 100}, {{3, 10}, 98}, {{9, 3}, 90}, {{8, 3}, 88}};
+    Request r;
+    r.family = "王";
+    r.sex = names::Sex::Female;
+    r.top = 0;
+    const auto found = search(c, r, plans, chars(), knowledge());
+    ASSERT_EQ(givens(found), (std::vector<std::string>{"思齐", "子衿", "依山"}));
+    EXPECT_EQ(resultRow("王", found[1]), "王子衿(98分)\t诗经·郑风·子衿\t青青子衿，悠悠我心");
+
+    // The second stanza's couplet of 子衿 is marked in the second line of the poem.
+    const PoemView v = poemView(*found[1].poem, &found[1]);
+    EXPECT_EQ(v.title, "子衿");
+    EXPECT_EQ(v.byline, "诗经·郑风");
+    ASSERT_EQ(v.lines, (std::vector<std::string>{"青青子衿，悠悠我心。", "纵我不往，子宁不嗣音？"}));
+    EXPECT_EQ(v.marked, 0u);
+    EXPECT_EQ(v.lines[0].substr(v.markBegin, v.markEnd - v.markBegin), "青青子衿，悠悠我心");
+    EXPECT_EQ(v.lines[0].substr(v.first, 3), "子");
+    EXPECT_EQ(v.lines[0].substr(v.second, 3), "衿");
+    // A poet's poem names the dynasty and the poet; without a result nothing is marked.
+    const PoemView tang = poemView(*c.poemById(4));
+    EXPECT_EQ(tang.byline, "〔唐〕王之涣　唐诗三百首·五言绝句");
+    EXPECT_EQ(tang.marked, std::string::npos);
+    EXPECT_EQ(poemView(*c.poemById(3)).byline, "〔先秦〕屈原　楚辞·九歌");
+    // A couplet past the first break.
+    Corpus two;
+    two.addPoem({9, "诗经", "郑风", "子衿", "", "先秦", "青青子衿，悠悠我心。／纵我不往，子宁不嗣音？"});
+    r.books = {"诗经"};
+    plans = {{{3, 14}, 90}};
+    const auto late = search(two, r, plans, chars(), knowledge());
+    ASSERT_EQ(givens(late), (std::vector<std::string>{"子宁"}));
+    const PoemView lv = poemView(*late[0].poem, &late[0]);
+    EXPECT_EQ(lv.marked, 1u);
+    EXPECT_EQ(lv.lines[1].substr(lv.markBegin, lv.markEnd - lv.markBegin), "纵我不往，子宁不嗣音");
+    EXPECT_EQ(lv.lines[1].substr(lv.second, 3), "宁");
+}

@@ -32,6 +32,7 @@ LINES = [
     ("诗经", "国风·邶风", "静女", "静女其姝"),
     ("诗经", "国风·周南", "关雎", "窈窕淑女，君子好逑"),
     ("诗经", "国风·秦风", "蒹葭", "蒹葭苍苍，白露为霜"),
+    ("诗经", "国风·齐风", "著", "俟我于著乎而"),  # zhù: the package prints 着, mended by hand
     ("楚辞", "离骚", "离骚", "路漫漫其修远兮，吾将上下而求索"),
     ("楚辞", "九辩", "九辩", "叶菸邑而无色兮"),  # 菸 (withered) kept, OpenCC would print 烟
     ("楚辞", "九怀", "陶壅", "霾土忽兮塺塺"),  # the iteration mark written out
@@ -146,6 +147,14 @@ class Poetry(unittest.TestCase):
                 left += [f"{r['book']}·{r['title']}: {text[max(0, i - 6):i + 6]}"
                          for i, c in enumerate(text) if c in traditional and i not in kept]
         self.assertEqual(left, [])
+
+    def test_no_later_form_in_the_oldest_books(self):
+        """着 is a later form of 著 for zhuó/zháo/zhe; the pre-Qin books never write it, so where a
+        simplified edition prints it there, 著 (zhù, to show; the space by the gate) was turned."""
+        for r in self.rows:
+            if r["book"] in ("诗经", "楚辞", "论语"):
+                for field in ("title", "text"):
+                    self.assertNotIn("着", r[field], f"{r['book']}·{r['title']}")
 
     def test_corrections_list(self):
         self.assertEqual(self.header, ["form", "simplified", "where", "why"])

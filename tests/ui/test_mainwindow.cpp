@@ -122,7 +122,7 @@ private slots:
             if (b->defaultAction() && !b->defaultAction()->text().isEmpty())
                 captions << b->objectName() + QLatin1Char('=') + b->text();
         QCOMPARE(captions.join(QLatin1Char(' ')),
-                 QStringLiteral("RzToolButton2=八字分析 RzToolButton1=快速取名 RzToolButton3=名字详解 RzToolButton4=文字五行 "
+                 QStringLiteral("RzToolButton2=八字分析 RzToolButton1=快速取名 RzToolButton13=诗词取名 RzToolButton3=名字详解 RzToolButton4=文字五行 "
                                 "RzToolButton5=五格表 RzToolButton6=三才表 RzToolButton7=本日吉日 RzToolButton8=快速解梦 "
                                 "RzToolButton9=人工起名 RzToolButton10=黄历 RzToolButton12=退出"));
         QVERIFY(!child<QToolButton>("RzToolButton2")->icon().isNull());
@@ -138,7 +138,7 @@ private slots:
         QCOMPARE(menu[0], QStringLiteral("F1:新建起名,保存起名,-,打印设置,打印,导出PDF,-,名字卡片,-,关闭软件"));
         QCOMPARE(menu[3].count(QLatin1Char(',')), 15);
         QVERIFY(menu[3].contains(QStringLiteral("数理暗示因素 ,81数理运势诱导")));
-        QCOMPARE(menu[4], QStringLiteral("G1:打喷嚏占卜,面热测占卜,心惊测占卜,犬吠测占卜,眼跳测占卜,耳热测占卜,耳鸣测占卜,-,"
+        QCOMPARE(menu[4], QStringLiteral("G1:诗词取名,-,打喷嚏占卜,面热测占卜,心惊测占卜,犬吠测占卜,眼跳测占卜,耳热测占卜,耳鸣测占卜,-,"
                                          "手机号码分析,QQ号码分析,更多数字分析,网名分析,-,生男生女,万年历法"));
         QCOMPARE(menu[5], QStringLiteral("R1:客户服务,给我们发邮件,与QQ对话"));
         QCOMPARE(menu[6], QStringLiteral("H1:软件主页,软件帮助,关于软件,软件升级"));

@@ -13,17 +13,25 @@ NameBook::NameBook(db::Databases databases)
 {
 }
 
+void NameBook::loadKnowledge()
+{
+    if (m_knowledge)
+        return;
+    auto loaded = names::loadNameKnowledge(m_databases);
+    if (loaded) {
+        m_knowledge = std::make_shared<const names::NameKnowledge>(std::move(loaded).value());
+    } else {
+        m_knowledge = nullptr;
+        m_knowledgeReason = loaded.reason();
+    }
+}
+
 const names::NameKnowledge* NameBook::knowledge(QWidget* parent)
 {
     if (!m_knowledge) {
-        auto loaded = names::loadNameKnowledge(m_databases);
-        if (loaded) {
-            m_knowledge = std::make_shared<const names::NameKnowledge>(std::move(loaded).value());
-        } else {
-            m_knowledge = nullptr;
-            m_knowledgeReason = qs(loaded.reason().text());
-            showReason(loaded.reason(), parent);
-        }
+        loadKnowledge();
+        if (!*m_knowledge)
+            showReason(m_knowledgeReason, parent);
     }
     return m_knowledge->get();
 }
@@ -42,21 +50,53 @@ const names::ReviewedNames* NameBook::reviewed(QWidget* parent)
     return m_reviewed->get();
 }
 
+void NameBook::loadCorpus()
+{
+    if (m_corpus)
+        return;
+    auto loaded = poetry::loadCorpus(m_databases);
+    if (loaded) {
+        m_corpus = std::make_shared<const poetry::Corpus>(std::move(loaded).value());
+    } else {
+        m_corpus = nullptr;
+        m_corpusReason = loaded.reason();
+    }
+}
+
 const poetry::Corpus* NameBook::corpus()
 {
-    if (!m_corpus) {
-        auto loaded = poetry::loadCorpus(m_databases);
-        // Silent by design: without the poems the card only lacks its source line.
-        m_corpus = loaded ? std::make_shared<const poetry::Corpus>(std::move(loaded).value()) : nullptr;
-    }
+    // Silent by design: without the poems the card only lacks its source line.
+    loadCorpus();
     return m_corpus->get();
+}
+
+Outcome<NameBook::PoetryParts> NameBook::poetryParts()
+{
+    loadKnowledge();
+    if (!*m_knowledge)
+        return m_knowledgeReason;
+    loadCorpus();
+    if (!*m_corpus)
+        return m_corpusReason;
+    if (!m_chars) {
+        auto loaded = poetry::loadNameChars(m_databases);
+        if (loaded) {
+            m_chars = std::make_shared<const NameChars>(std::move(loaded).value());
+        } else {
+            m_chars = nullptr;
+            m_charsReason = loaded.reason();
+        }
+    }
+    if (!*m_chars)
+        return m_charsReason;
+    return PoetryParts{m_knowledge->get(), m_corpus->get(), m_chars->get()};
 }
 
 QString NameBook::cardText(const std::string& family, const std::string& given, names::Sex sex, QString* reason)
 {
     const names::NameKnowledge* k = knowledge(nullptr);
     if (!k) {
-        *reason = m_knowledgeReason;
+        *reason = qs(m_knowledgeReason.text());
         return {};
     }
     const auto card = names::readNameCard(m_databases, *k, family, given, sex);

@@ -3,6 +3,7 @@
 // check's knowledge, the reviewed names and the poems. A window asks for a part when it needs
 // it; a part that cannot be read says why once, and the window goes on without it.
 #include "core/databases.h"
+#include "core/outcome.h"
 #include "names/knowledge.h"
 #include "names/shortlist.h"
 #include "poetry/poetry.h"
@@ -12,6 +13,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 
 class QWidget;
 
@@ -30,12 +32,29 @@ public:
     // The name card as text, or the reason there is none (a refused name or unreadable data).
     QString cardText(const std::string& family, const std::string& given, names::Sex sex, QString* reason);
 
+    // Everything the poetry search reads besides its stroke plans, or the reason a part cannot be
+    // read. Nothing is shown here: the poetry window says why at every search, so that a click on
+    // its 查找 never passes in silence.
+    using NameChars = std::unordered_map<std::string, poetry::NameChar>;
+    struct PoetryParts {
+        const names::NameKnowledge* knowledge = nullptr;
+        const poetry::Corpus* corpus = nullptr;
+        const NameChars* chars = nullptr;
+    };
+    Outcome<PoetryParts> poetryParts();
+
 private:
+    void loadKnowledge();
+    void loadCorpus();
+
     db::Databases m_databases;
     std::optional<std::shared_ptr<const names::NameKnowledge>> m_knowledge;
     std::optional<std::shared_ptr<const names::ReviewedNames>> m_reviewed;
     std::optional<std::shared_ptr<const poetry::Corpus>> m_corpus;
-    QString m_knowledgeReason;
+    std::optional<std::shared_ptr<const NameChars>> m_chars;
+    Reason m_knowledgeReason;
+    Reason m_corpusReason;
+    Reason m_charsReason;
 };
 
 // The sex word of a window's 性别 box.
