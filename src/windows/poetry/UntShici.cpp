@@ -181,7 +181,7 @@ void TFrmShici::applyLook()
     header->setSectionResizeMode(1, QHeaderView::ResizeToContents);
     header->setSectionResizeMode(2, QHeaderView::Interactive);
     header->resizeSection(2, 220);
-    m_ui->MemoPoem->setFont(fonts::song(15));
+    m_ui->MemoPoem->setFont(fonts::sans(15));
     m_ui->MemoPoem->document()->setDefaultStyleSheet(
         MarkStyle + QStringLiteral(" .c { background-color: #fff1c1; } .t { font-size: 18px; font-weight: bold; }"
                                    " .b { color: #5a5a5a; }"));
