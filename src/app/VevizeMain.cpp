@@ -825,7 +825,8 @@ void DIzoDuzede::showAnalysis(const QString& given)
 {
     ShowNameAnalysis(this, m_databases, m_ui->Xing->text().trimmed(), m_ui->CBsex->currentText().trimmed(),
                      m_ui->SYear->currentText(), m_ui->SMonth->currentText(), m_ui->Sday->currentText(),
-                     m_ui->Shour->currentText(), m_ui->CBFen->currentText(), m_ui->ComDate->currentIndex(), given);
+                     m_ui->Shour->currentText(), m_ui->CBFen->currentText(), m_ui->ComDate->currentIndex(), given,
+                     m_book);
 }
 
 void DIzoDuzede::ListBox1DblClick()

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QDate>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -232,6 +233,36 @@ private slots:
         QVERIFY(report().startsWith(ageLine(QStringLiteral("王明"), 2000)));
     }
 
+    // The card stands above the report: what yavname-cli explain prints for the name, kept with the
+    // report when an input is refused and replaced with it.
+    void cardAboveTheReport()
+    {
+        const auto explain = [](const QString& family, const QString& given) {
+            QProcess p;
+            p.start(QString::fromStdString(test::dataDir()) + QStringLiteral("/yavname-cli"),
+                    {QStringLiteral("--data"), QString::fromStdString(test::fixtureDir()), QStringLiteral("explain"), family,
+                     given, QStringLiteral("--sex"), QStringLiteral("男")});
+            p.waitForFinished(30000);
+            return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+        };
+        QVERIFY(u().CardText->isReadOnly());
+        fillDefaults(QStringLiteral("王"), QStringLiteral("安家"));
+        m_window->show();
+        const QString card = u().CardText->toPlainText();
+        QVERIFY2(card.startsWith(QStringLiteral("王安家\n拼音：")), qPrintable(card));
+        QCOMPARE(card, explain(QStringLiteral("王"), QStringLiteral("安家")));
+        QCOMPARE(report().split(QLatin1Char('\n')).size(), 40);
+
+        u().Sday->setCurrentText(QStringLiteral("30"));
+        u().RzButton1->click();
+        QCOMPARE(u().CardText->toPlainText(), card);
+        u().Sday->setCurrentText(QStringLiteral("05"));
+        u().NameB->setText(QStringLiteral("明"));
+        u().RzButton1->click();
+        QCOMPARE(u().CardText->toPlainText(), explain(QStringLiteral("王"), QStringLiteral("明")));
+        QCOMPARE(messages::taken().size(), 1); // the refused day only
+    }
+
     void databaseErrorIsShown()
     {
         m_window = std::make_unique<TFrmmain>(db::Databases("/nonexistent"));
@@ -241,6 +272,7 @@ private slots:
         QVERIFY(messages::taken().first().startsWith(QStringLiteral("error: 读取姓名数据时出错")));
         QVERIFY(messages::taken().first().contains(QStringLiteral("YavCode.dll")));
         QCOMPARE(report(), QString()); // nothing is scored from zero strokes
+        QVERIFY(u().CardText->toPlainText().isEmpty());
     }
 
     void saveTheReport()

@@ -8,6 +8,7 @@
 #include "gui/savetext.h"
 #include "gui/widgets.h"
 #include "numerology/analysis.h"
+#include "windows/naming/namebook.h"
 
 #include <QLinearGradient>
 #include <QPrinter>
@@ -17,10 +18,10 @@
 
 using namespace yav;
 
-TFrmmain::TFrmmain(const db::Databases& databases, QWidget* parent)
+TFrmmain::TFrmmain(const db::Databases& databases, QWidget* parent, std::shared_ptr<NameBook> book)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                           | Qt::WindowCloseButtonHint),
-      m_ui(std::make_unique<Ui::TFrmmain>()), m_databases(databases)
+      m_ui(std::make_unique<Ui::TFrmmain>()), m_databases(databases), m_book(std::move(book))
 {
     m_ui->setupUi(this);
     applyLook();
@@ -67,6 +68,11 @@ void TFrmmain::applyLook()
 
     // Reports are laid out for a face in which a Chinese character is two blanks wide.
     u.RzMemo1->setFont(fonts::mono(14));
+    u.CardText->setFont(fonts::sans(13));
+    u.CardText->setPlaceholderText(QStringLiteral("名字卡片：分析后在这里显示拼音、声调、每个字的含义和名字检查的结论"));
+    u.CardSplit->setStretchFactor(0, 0);
+    u.CardSplit->setStretchFactor(1, 1);
+    u.CardSplit->setSizes({190, 420});
     u.RzButton1->setDefault(true);
     for (QPushButton* b : {u.RzBitBtnprint, u.RzBitBtnpdf, u.BitBtnsave, u.RzBitBtn4})
         b->setAutoDefault(false);
@@ -136,8 +142,21 @@ void TFrmmain::RzButton1Click()
     const std::vector<std::string>* lines = r ? &*r : r.partial();
     u.RzMemo1->setPlainText(lines ? joinLines(*lines) : QString());
     ScrollToTop();
-    if (!r)
+    if (r) {
+        showCard();
+    } else {
+        u.CardText->clear();
         showReason(r.reason(), this);
+    }
+}
+
+void TFrmmain::showCard()
+{
+    if (!m_book)
+        m_book = std::make_shared<NameBook>(m_databases);
+    QString reason;
+    const QString card = m_book->cardText(us(m_family), us(m_given), sexOfBox(m_ui->Sex->currentText()), &reason);
+    m_ui->CardText->setPlainText(card.isEmpty() ? reason : card);
 }
 
 void TFrmmain::ScrollToTop()
@@ -160,9 +179,9 @@ void TFrmmain::dxBarButton5Click() { close(); }
 
 void ShowNameAnalysis(QWidget* parent, const db::Databases& databases, const QString& family, const QString& sex, const QString& year,
                       const QString& month, const QString& day, const QString& hour, const QString& minute,
-                      int calendarIndex, const QString& given)
+                      int calendarIndex, const QString& given, std::shared_ptr<NameBook> book)
 {
-    TFrmmain window(databases, parent);
+    TFrmmain window(databases, parent, std::move(book));
     window.fill(family, sex, year, month, day, hour, minute, calendarIndex, given);
     window.exec();
 }

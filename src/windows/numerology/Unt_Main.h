@@ -1,6 +1,7 @@
 #pragma once
 // The name-analysis window (姓名分析): a full name and a birth moment in, the report of
-// numerology/analysis.h out, with saving and printing of the report. Modal; opened afresh by
+// numerology/analysis.h out, with saving and printing of the report. Above the report stands the
+// name card (pinyin, tones, the characters, what the name check found). Modal; opened afresh by
 // ShowNameAnalysis for every hand-off from the main window.
 #include "core/databases.h"
 
@@ -13,11 +14,17 @@ namespace Ui {
 class TFrmmain;
 }
 class QPrinter;
+namespace yav {
+class NameBook;
+}
 
 class TFrmmain : public QDialog {
     Q_OBJECT
 public:
-    explicit TFrmmain(const yav::db::Databases& databases, QWidget* parent = nullptr);
+    // `book` is shared with the window that opens this one, so that the check's tables are read
+    // once a session; without one the window reads its own on the first analysis.
+    explicit TFrmmain(const yav::db::Databases& databases, QWidget* parent = nullptr,
+                      std::shared_ptr<yav::NameBook> book = nullptr);
     ~TFrmmain() override;
 
     // Puts the hand-off's values into the inputs, in this order: family name, sex (男 picks 男,
@@ -43,9 +50,11 @@ private:
     void RzBitBtnpdfClick();
     void dxBarButton5Click();
     void ScrollToTop();
+    void showCard();
 
     std::unique_ptr<Ui::TFrmmain> m_ui;
     const yav::db::Databases m_databases;
+    std::shared_ptr<yav::NameBook> m_book;
     std::unique_ptr<QPrinter> m_printer;
     QString m_family; // names of the last analysis: the save dialog proposes them
     QString m_given;
@@ -57,7 +66,7 @@ private:
 // it is closed. With both names present the report is made at once.
 void ShowNameAnalysis(QWidget* parent, const yav::db::Databases& databases, const QString& family, const QString& sex, const QString& year,
                       const QString& month, const QString& day, const QString& hour, const QString& minute,
-                      int calendarIndex, const QString& given);
+                      int calendarIndex, const QString& given, std::shared_ptr<yav::NameBook> book = nullptr);
 
 // The given name that a double click on a high-score list line (欧阳明轩(95分)) hands over, with the
 // family name as the main window holds it.

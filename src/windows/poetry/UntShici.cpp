@@ -376,7 +376,7 @@ void TFrmShici::ListShiciDblClick()
     // The sex the names were found for; for 不限 the main window's.
     const QString sex = m_sex == names::Sex::Unknown ? birth.sex : m_sexText;
     ShowNameAnalysis(this, m_databases, qs(m_family), sex, birth.year, birth.month, birth.day, birth.hour,
-                     birth.minute, birth.calendarIndex, qs(f->given));
+                     birth.minute, birth.calendarIndex, qs(f->given), m_book);
 }
 
 QString TFrmShici::rowsText() const
