@@ -1,5 +1,6 @@
 // Makes the screenshots of the README and the AppStream metainfo: the main window after a naming
-// run, the birth-chart report, the almanac and the dream book, each drawn by the program's own
+// run, the name analysis with its card, the poetry search, the birth-chart report, the almanac
+// and the dream book, each drawn by the program's own
 // windows on the real database files and saved as PNG. scripts/screenshots.sh builds and runs it
 // under Xvfb, so the pictures can be made again after a change.
 //
@@ -10,6 +11,11 @@
 #include "ui_VevizeMain.h"
 #include "windows/almanac/huangdao.h"
 #include "windows/dreams/UntJmqs.h"
+#include "windows/naming/namebook.h"
+#include "windows/numerology/Unt_Main.h"
+#include "windows/poetry/UntShici.h"
+#include "ui_Unt_Main.h"
+#include "ui_UntShici.h"
 #include "windows/reference/UntNote.h"
 #include "ui_UntJmqs.h"
 
@@ -45,13 +51,16 @@ bool waitFor(const std::function<bool()>& done, int ms = 60000)
     return true;
 }
 
-// Lets pending layout and painting settle, then draws the window into a PNG file.
-bool save(QWidget* window, const QString& path)
+// Lets pending layout and painting settle, then draws the window into a PNG file. A palette of
+// 256 colours keeps the files small, as the windows use few colours besides the grey steps of
+// their smoothed text; a window with a shaded background keeps every colour, since the palette
+// would draw the shading in bands of foreign colours.
+bool save(QWidget* window, const QString& path, bool shaded = false)
 {
     waitFor([] { return false; }, 300);
-    // A palette of 256 colours keeps the files small; the windows use few colours besides the
-    // grey steps of their smoothed text.
-    const QImage image = window->grab().toImage().convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither);
+    QImage image = window->grab().toImage();
+    if (!shaded)
+        image = image.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither);
     const bool ok = image.save(path, "PNG", 9);
     std::printf("%s %s\n", ok ? "wrote" : "could not write", qPrintable(path));
     return ok;
@@ -104,8 +113,32 @@ int main(int argc, char* argv[])
     u.RzBitBtn1->click();
     auto* status = window.findChild<QLabel*>(QStringLiteral("RunStatus"));
     ok &= waitFor([status] { return status && status->text().startsWith(QStringLiteral("取名完成")); });
-    u.ListBox1->setCurrentRow(0);
+    // The shortlist in front, its first name's card in the pane on the right.
+    u.ResultTabs->setCurrentWidget(u.TabJx);
+    if (u.JxList->topLevelItemCount() > 0)
+        u.JxList->setCurrentItem(u.JxList->topLevelItem(0));
     ok &= save(&window, out.filePath(QStringLiteral("main-window.png")));
+
+    // The name analysis of the shortlist's first name: its card above the report.
+    const auto names = std::make_shared<yav::NameBook>(databases);
+    if (u.JxList->topLevelItemCount() > 0) {
+        const QString given = u.JxList->topLevelItem(0)->text(0).mid(u.Xing->text().size());
+        TFrmmain analysis(databases, &window, names);
+        analysis.fill(QStringLiteral("林"), QStringLiteral("女"), QStringLiteral("2025"), QStringLiteral("4"),
+                      QStringLiteral("18"), u.Shour->currentText(), QStringLiteral("00"), 0, given);
+        analysis.show();
+        ok &= save(&analysis, out.filePath(QStringLiteral("name-analysis.png")), true);
+    }
+
+    // Names from the classics for the same family, the first one's couplet shown.
+    TFrmShici* poems = showShici(&window, databases, names, {});
+    poems->ui()->Xing->setText(QStringLiteral("林"));
+    poems->ui()->CBsex->setCurrentText(QStringLiteral("女"));
+    poems->ui()->RzBitBtn1->click();
+    if (QTreeWidget* found = poems->ui()->ListShici; found->topLevelItemCount() > 0)
+        found->setCurrentItem(found->topLevelItem(0));
+    ok &= save(poems, out.filePath(QStringLiteral("poetry-search.png")));
+    poems->close();
 
     // The birth-chart report of the same inputs, in its text window.
     for (QAction* a : window.findChildren<QAction*>())

@@ -35,7 +35,7 @@ void TFrmmain::applyLook()
     auto& u = *m_ui;
     setFont(fonts::sans(12));
     // The picture behind the report: a soft paper tone from top to bottom.
-    QLinearGradient paper(0, 0, 0, 580);
+    QLinearGradient paper(0, 0, 0, 700);
     paper.setColorAt(0, QColor(0xFB, 0xF3, 0xE4));
     paper.setColorAt(1, QColor(0xEE, 0xDC, 0xBE));
     QPalette p = palette();
