@@ -1,6 +1,6 @@
 // The naming run as the main window shows it: from the click on "开始取名" to the first names on
-// screen and to the last row of the full list. Run it under a display (or Xvfb); it uses the
-// database files beside it unless a folder is given:
+// screen, to the last row of the full list and to the shortlist (精选名字). Run it under a display
+// (or Xvfb); it uses the database files beside it unless a folder is given:
 //   bench_naming_window [DATA_DIR]
 #include "core/database.h"
 #include "core/datafiles.h"
@@ -13,6 +13,7 @@
 #include <QElapsedTimer>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTreeWidget>
 #include <QTextDocument>
 #include <QPlainTextEdit>
 #include <QTimer>
@@ -85,7 +86,8 @@ int main(int argc, char* argv[])
         {"王 fixed second 明", "王", 0, -1, "明"},
         {"李 双字名 男, all plans", "李", 0, -1, ""},
     };
-    std::printf("%-30s %6s %8s %9s %9s %8s %7s\n", "case", "rows", "stmt ms", "first ms", "last ms", "high", "rss MB");
+    std::printf("%-30s %6s %8s %9s %9s %9s %8s %7s\n", "case", "rows", "stmt ms", "first ms", "last ms", "short ms",
+                "high", "rss MB");
     for (const Case& c : cases) {
         const auto [rows, statement] = expected(c);
         DIzoDuzede window(databases, [](int) {});
@@ -104,7 +106,11 @@ int main(int argc, char* argv[])
         QCoreApplication::processEvents();
 
         QElapsedTimer clock;
-        qint64 first = -1, last = -1;
+        qint64 first = -1, last = -1, shortlist = -1;
+        QObject::connect(u.JxList->model(), &QAbstractItemModel::rowsInserted, &window, [&] {
+            if (shortlist < 0)
+                shortlist = clock.elapsed();
+        });
         QObject::connect(u.MemoSuccess->document(), &QTextDocument::contentsChanged, &window, [&] {
             if (first < 0 && !u.MemoSuccess->document()->isEmpty())
                 first = clock.elapsed();
@@ -113,14 +119,15 @@ int main(int argc, char* argv[])
         });
         clock.start();
         u.RzBitBtn1->click();
-        while (last < 0 && clock.elapsed() < 120000)
+        while ((last < 0 || shortlist < 0) && clock.elapsed() < 120000)
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-        std::printf("%-30s %6d %8.1f %9lld %9lld %8d %7.0f\n", c.what, rows, statement, static_cast<long long>(first),
-                    static_cast<long long>(last), u.ListBox1->count(), memoryMb().first);
+        std::printf("%-30s %6d %8.1f %9lld %9lld %9lld %8d %7.0f\n", c.what, rows, statement,
+                    static_cast<long long>(first), static_cast<long long>(last), static_cast<long long>(shortlist),
+                    u.ListBox1->count(), memoryMb().first);
         std::fflush(stdout);
     }
     std::printf("rows: rows of the full list; stmt: the run's statement alone (core); first: from the click on "
-                "开始取名 to the first names in the list; last: to its last row; high: names in the high-score list; rss: resident memory with that case's window still open.\n");
+                "开始取名 to the first names in the list; last: to its last row; short: to the shortlist's rows; high: names in the high-score list; rss: resident memory with that case's window still open.\n");
     std::printf("peak resident memory: %.0f MB\n", memoryMb().second);
     return 0;
 }
