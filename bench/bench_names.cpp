@@ -127,7 +127,7 @@ int main(int argc, char** argv)
             request.family = family;
             request.top = 0;
             const auto t0 = Clock::now();
-            auto result = poetry::poetryNames(dbs, corpus, chars, knowledge, request);
+            auto result = poetry::poetryNames(dbs, corpus, chars, knowledge, request, &reviewed);
             searchMs = std::min(searchMs, ms(Clock::now() - t0));
             found = result ? result->size() : 0;
         }

@@ -120,7 +120,9 @@ int cmdPoetry(const cli::Args& args, cli::Context& ctx)
     const names::NameKnowledge knowledge = cli::valueOf(names::loadNameKnowledge(ctx.databases));
     const poetry::Corpus corpus = cli::valueOf(poetry::loadCorpus(ctx.databases));
     const auto chars = cli::valueOf(poetry::loadNameChars(ctx.databases));
-    for (const poetry::Found& f : cli::valueOf(poetry::poetryNames(ctx.databases, corpus, chars, knowledge, request)))
+    const names::ReviewedNames reviewed = cli::valueOf(names::loadReviewedNames(ctx.databases));
+    for (const poetry::Found& f :
+         cli::valueOf(poetry::poetryNames(ctx.databases, corpus, chars, knowledge, request, &reviewed)))
         ctx.out << poetry::resultRow(request.family, f) << '\n';
     return 0;
 }

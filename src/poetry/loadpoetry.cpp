@@ -90,12 +90,13 @@ Outcome<PlanScores> familyPlans(const db::Databases& databases, const std::strin
 
 Outcome<std::vector<Found>> poetryNames(const db::Databases& databases, const Corpus& corpus,
                                         const std::unordered_map<std::string, NameChar>& chars,
-                                        const names::NameKnowledge& knowledge, const Request& request)
+                                        const names::NameKnowledge& knowledge, const Request& request,
+                                        const names::ReviewedNames* reviewed)
 {
     auto plans = familyPlans(databases, request.family, request.sex);
     if (!plans)
         return plans.reason();
-    std::vector<Found> found = search(corpus, request, *plans, chars, knowledge);
+    std::vector<Found> found = search(corpus, request, *plans, chars, knowledge, reviewed);
     if (found.empty())
         return noAnswer("在所选的书中没有找到合适的名字，请换一部书或放宽五行的选择。");
     return found;

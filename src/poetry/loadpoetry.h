@@ -24,9 +24,11 @@ Outcome<std::unordered_map<std::string, NameChar>> loadNameChars(const db::Datab
 // character without strokes; NoAnswer when the family has no plan.
 Outcome<PlanScores> familyPlans(const db::Databases& databases, const std::string& family, names::Sex sex);
 
-// The search (see poetry.h) for the request's family; NoAnswer when nothing is found.
+// The search (see poetry.h) for the request's family; NoAnswer when nothing is found. Without
+// the reviewed names, names of one score keep the order of their lines.
 Outcome<std::vector<Found>> poetryNames(const db::Databases& databases, const Corpus& corpus,
                                         const std::unordered_map<std::string, NameChar>& chars,
-                                        const names::NameKnowledge& knowledge, const Request& request);
+                                        const names::NameKnowledge& knowledge, const Request& request,
+                                        const names::ReviewedNames* reviewed = nullptr);
 
 } // namespace yav::poetry

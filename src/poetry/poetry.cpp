@@ -166,7 +166,7 @@ std::string sourceLabel(const Poem& poem)
 
 std::vector<Found> search(const Corpus& corpus, const Request& request, const PlanScores& plans,
                           const std::unordered_map<std::string, NameChar>& chars,
-                          const names::NameKnowledge& knowledge)
+                          const names::NameKnowledge& knowledge, const names::ReviewedNames* reviewed)
 {
     // Rank of each stored book in the requested order; -1 leaves it out.
     std::vector<std::string_view> order;
@@ -238,22 +238,39 @@ std::vector<Found> search(const Corpus& corpus, const Request& request, const Pl
         }
     }
 
-    std::vector<std::pair<const std::string*, const Best*>> sorted;
+    // The check and the review grade judge the name, not the line it stands in, so they only
+    // order the names found: after the score, 宜 before 慎用, then A, B, not reviewed; then the
+    // line. A 不宜 name is left out.
+    struct Sorted {
+        const std::string* given;
+        const Best* best;
+        names::Level verdict;
+        int grade; // A 0, B 1, not reviewed 2
+    };
+    std::vector<Sorted> sorted;
     sorted.reserve(best.size());
-    for (const auto& [given, b] : best)
-        sorted.emplace_back(&given, &b);
-    std::sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) {
-        return std::tie(a.second->key, *a.first) < std::tie(b.second->key, *b.first);
+    for (const auto& [given, b] : best) {
+        const names::Level verdict = names::checkName(knowledge, request.family, given, request.sex).strongest();
+        if (verdict == names::Level::Avoid)
+            continue;
+        const names::Reviewed* r = reviewed ? reviewed->find(given, request.sex) : nullptr;
+        sorted.push_back({&given, &b, verdict, r ? (r->grade == 'A' ? 0 : 1) : 2});
+    }
+    std::sort(sorted.begin(), sorted.end(), [](const Sorted& a, const Sorted& b) {
+        const auto& [as, ar, ascore, aline] = a.best->key;
+        const auto& [bs, br, bscore, bline] = b.best->key;
+        const bool acaution = a.verdict == names::Level::Caution;
+        const bool bcaution = b.verdict == names::Level::Caution;
+        return std::tie(as, ar, ascore, acaution, a.grade, aline, *a.given)
+               < std::tie(bs, br, bscore, bcaution, b.grade, bline, *b.given);
     });
 
     std::vector<Found> out;
-    for (const auto& [given, b] : sorted) {
+    for (const Sorted& s : sorted) {
         if (request.top && out.size() >= request.top)
             break;
-        const names::NameCheck check = names::checkName(knowledge, request.family, *given, request.sex);
-        const names::Level verdict = check.strongest();
-        if (verdict == names::Level::Avoid)
-            continue;
+        const std::string* given = s.given;
+        const Best* b = s.best;
         const Line& line = lines[b->line];
         const Poem& poem = corpus.poems()[line.poem];
         Found f;
@@ -266,7 +283,7 @@ std::vector<Found> search(const Corpus& corpus, const Request& request, const Pl
         f.sentenceBegin = line.sentenceBegin;
         f.first = line.offsets[b->first] - line.sentenceBegin;
         f.second = line.offsets[b->second] - line.sentenceBegin;
-        f.verdict = verdict;
+        f.verdict = s.verdict;
         out.push_back(std::move(f));
     }
     return out;

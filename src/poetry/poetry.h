@@ -3,6 +3,7 @@
 // line of a poem of the classics (诗经, 楚辞, 唐诗三百首, 宋词三百首, 论语), each shown with the
 // line it comes from.
 #include "names/namecheck.h"
+#include "names/shortlist.h"
 
 #include <array>
 #include <cstddef>
@@ -95,10 +96,11 @@ std::string sourceLabel(const Poem& poem);
 
 // The search: candidates whose characters are pool characters open to the sex (and of the chosen
 // elements) and whose strokes fit a plan, not judged 不宜 by the check; adjacent pairs first, then
-// books in the requested order, then the score; one row per name (its best source).
+// books in the requested order, then the score; among names of one score 宜 before 慎用, then the
+// reviewed ones (A, then B, when `reviewed` is given); one row per name (its best source).
 std::vector<Found> search(const Corpus& corpus, const Request& request, const PlanScores& plans,
                           const std::unordered_map<std::string, NameChar>& chars,
-                          const names::NameKnowledge& knowledge);
+                          const names::NameKnowledge& knowledge, const names::ReviewedNames* reviewed = nullptr);
 
 // The name line of a result, as the naming run writes it: 王思齐(100分).
 std::string nameLine(const std::string& family, const Found& found);

@@ -69,13 +69,14 @@ TEST(CliExplain, Errors)
 
 TEST(CliPoetry, Rows)
 {
-    // Side by side before scattered, 诗经 before 宋词 and 唐诗, then the score; one row per name.
+    // Side by side before scattered, 诗经 before 宋词 and 唐诗, then the score, then a reviewed name
+    // (林宇) before one that is not (林光); one row per name.
     EXPECT_EQ(run({"poetry", "王", "--sex", "男"}).out,
               "王宇轩(95分)\t诗经·国风·测风·甲\t俊林成荫，宇轩其高\n"
               "王俊林(9分)\t诗经·国风·测风·甲\t俊林成荫，宇轩其高\n"
               "王昊旭(90分)\t宋词·某乙·测调·昊旭初升\t昊旭初升，云开雾散\n"
-              "王林光(90分)\t唐诗·某甲·乙\t林下宇光，星明如旭\n"
-              "王林宇(90分)\t唐诗·某甲·乙\t林下宇光，星明如旭\n");
+              "王林宇(90分)\t唐诗·某甲·乙\t林下宇光，星明如旭\n"
+              "王林光(90分)\t唐诗·某甲·乙\t林下宇光，星明如旭\n");
     EXPECT_EQ(run({"poetry", "王", "--sex", "男", "--book", "唐诗,诗经", "--top", "1"}).out,
               "王宇轩(95分)\t诗经·国风·测风·甲\t俊林成荫，宇轩其高\n");
     // 俊, 林 and 光 are 木; 宇 and 轩 are not.

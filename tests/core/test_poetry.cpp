@@ -141,6 +141,57 @@ TEST(Poetry, FiltersAndBooks)
     EXPECT_EQ(search(c, r, plans, chars(), knowledge()).size(), 1u);
 }
 
+// Among names of one score the reviewed ones come first, A before B, whatever their lines; the
+// score, the books and adjacency still come before the review.
+TEST(Poetry, ReviewedNamesFirstWithinOneScore)
+{
+    const Corpus c = corpus();
+    PlanScores plans;
+    for (int a = 1; a <= 24; ++a)
+        for (int b = 1; b <= 24; ++b)
+            plans[{a, b}] = 90;
+    Request r;
+    r.family = "王";
+    r.sex = names::Sex::Female;
+    r.top = 0;
+    const auto plain = givens(search(c, r, plans, chars(), knowledge()));
+    ASSERT_GE(plain.size(), 4u);
+    EXPECT_EQ(plain[0], "思齐");
+    names::ReviewedNames reviewed;
+    reviewed.add("子宁", names::Sex::Female, {'A', ""});
+    reviewed.add("子衿", names::Sex::Female, {'B', ""});
+    reviewed.add("依山", names::Sex::Female, {'A', ""}); // 唐诗: after every 诗经 name
+    reviewed.add("思齐", names::Sex::Male, {'A', ""});   // reviewed for the other sex only
+    const auto ranked = givens(search(c, r, plans, chars(), knowledge(), &reviewed));
+    ASSERT_EQ(ranked.size(), plain.size());
+    EXPECT_EQ(ranked[0], "子宁");
+    EXPECT_EQ(ranked[1], "子衿");
+    EXPECT_EQ(ranked[2], "思齐");
+    const auto shi = std::find(ranked.begin(), ranked.end(), "依山");
+    ASSERT_NE(shi, ranked.end());
+    EXPECT_EQ(shi - ranked.begin(), std::find(plain.begin(), plain.end(), "依山") - plain.begin());
+    // 宜 comes before 慎用: a 慎用 子宁 goes behind every 宜 name of its score and book.
+    names::NameKnowledge cautious = knowledge();
+    for (auto [ch, py] : {std::pair{"子", "zǐ"}, {"宁", "níng"}}) {
+        names::CharFacts f;
+        f.readings = *names::parseReadings(py);
+        f.level = 1;
+        cautious.addChar(ch, f);
+    }
+    cautious.addSoundWord({"子宁", *names::parseReadings("zǐ níng"), "测试", names::Level::Caution, ""});
+    const auto careful = search(c, r, plans, chars(), cautious, &reviewed);
+    const auto cg = givens(careful);
+    EXPECT_EQ(cg[0], "子衿");
+    const auto ning = std::find(cg.begin(), cg.end(), "子宁") - cg.begin();
+    ASSERT_LT(ning, static_cast<long>(cg.size()));
+    EXPECT_EQ(careful[ning].verdict, names::Level::Caution);
+    for (long i = 0; i < ning; ++i)
+        EXPECT_NE(careful[i].verdict, names::Level::Caution) << cg[i];
+    // A higher score still comes first.
+    plans[{9, 14}] = 100;
+    EXPECT_EQ(givens(search(c, r, plans, chars(), knowledge(), &reviewed))[0], "思齐");
+}
+
 TEST(Poetry, SourceLabelsAndTheCardsSource)
 {
     const Corpus c = corpus();

@@ -105,7 +105,7 @@ private slots:
         // The couplet's cell marks the two characters of the name, and only those.
         const QString html = first->data(2, RichTextDelegate::RichTextRole).toString();
         QCOMPARE(html, QStringLiteral("俊林成荫，<span class=\"m\">宇</span><span class=\"m\">轩</span>其高"));
-        QCOMPARE(u().ListShici->topLevelItem(3)->data(2, RichTextDelegate::RichTextRole).toString(),
+        QCOMPARE(u().ListShici->topLevelItem(4)->data(2, RichTextDelegate::RichTextRole).toString(),
                  QStringLiteral("<span class=\"m\">林</span>下宇<span class=\"m\">光</span>，星明如旭"));
         QVERIFY(u().LabCount->text().startsWith(QStringLiteral("共找到5个名字，两字在诗中相连的3个排在前面")));
         // Unknown sex draws on both sexes' characters and plans, as the tool without --sex.
@@ -152,7 +152,7 @@ private slots:
     {
         search(QStringLiteral("王"), QStringLiteral("男"));
         QCOMPARE(u().ListShici->currentItem(), u().ListShici->topLevelItem(0));
-        u().ListShici->setCurrentItem(u().ListShici->topLevelItem(4)); // 王林宇, from 唐诗
+        u().ListShici->setCurrentItem(u().ListShici->topLevelItem(3)); // 王林宇, from 唐诗
         const QString poem = u().MemoPoem->toPlainText();
         QCOMPARE(poem, QStringLiteral("乙\n〔唐〕某甲　唐诗三百首·五言绝句\n林下宇光，星明如旭。"));
         // The marked characters in red, the rest of the line in the ink of the text.

@@ -39,15 +39,24 @@ const names::NameKnowledge* NameBook::knowledge(QWidget* parent)
 const names::ReviewedNames* NameBook::reviewed(QWidget* parent)
 {
     if (!m_reviewed) {
-        auto loaded = names::loadReviewedNames(m_databases);
-        if (loaded) {
-            m_reviewed = std::make_shared<const names::ReviewedNames>(std::move(loaded).value());
-        } else {
-            m_reviewed = nullptr;
-            showReason(loaded.reason(), parent);
-        }
+        loadReviewed();
+        if (!*m_reviewed)
+            showReason(m_reviewedReason, parent);
     }
     return m_reviewed->get();
+}
+
+void NameBook::loadReviewed()
+{
+    if (m_reviewed)
+        return;
+    auto loaded = names::loadReviewedNames(m_databases);
+    if (loaded) {
+        m_reviewed = std::make_shared<const names::ReviewedNames>(std::move(loaded).value());
+    } else {
+        m_reviewed = nullptr;
+        m_reviewedReason = loaded.reason();
+    }
 }
 
 void NameBook::loadCorpus()
@@ -89,7 +98,8 @@ Outcome<NameBook::PoetryParts> NameBook::poetryParts()
     }
     if (!*m_chars)
         return m_charsReason;
-    return PoetryParts{m_knowledge->get(), m_corpus->get(), m_chars->get()};
+    loadReviewed();
+    return PoetryParts{m_knowledge->get(), m_corpus->get(), m_chars->get(), m_reviewed->get()};
 }
 
 QString NameBook::cardText(const std::string& family, const std::string& given, names::Sex sex, QString* reason)

@@ -40,12 +40,14 @@ public:
         const names::NameKnowledge* knowledge = nullptr;
         const poetry::Corpus* corpus = nullptr;
         const NameChars* chars = nullptr;
+        const names::ReviewedNames* reviewed = nullptr; // only orders names of one score: may be missing
     };
     Outcome<PoetryParts> poetryParts();
 
 private:
     void loadKnowledge();
     void loadCorpus();
+    void loadReviewed();
 
     db::Databases m_databases;
     std::optional<std::shared_ptr<const names::NameKnowledge>> m_knowledge;
@@ -55,6 +57,7 @@ private:
     Reason m_knowledgeReason;
     Reason m_corpusReason;
     Reason m_charsReason;
+    Reason m_reviewedReason;
 };
 
 // The sex word of a window's 性别 box.

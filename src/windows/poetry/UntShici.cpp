@@ -279,7 +279,8 @@ void TFrmShici::RzBitBtn1Click()
         showReason(parts.reason(), this);
         return;
     }
-    auto found = poetry::poetryNames(m_databases, *parts->corpus, *parts->chars, *parts->knowledge, request);
+    auto found = poetry::poetryNames(m_databases, *parts->corpus, *parts->chars, *parts->knowledge, request,
+                                     parts->reviewed);
     if (!found) {
         if (found.reason().kind == ReasonKind::NoAnswer) {
             clearRows();
