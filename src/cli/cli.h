@@ -53,6 +53,7 @@
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace yav::cli {
@@ -107,6 +108,21 @@ BirthOptions birthOptions(const Args& args, const std::string& minuteFallback);
 // --calendar solar|lunar (default solar, answered as 0 or 1 like the windows' calendar box).
 std::string sexOption(const Args& args);
 int calendarOption(const Args& args);
+
+// Puts all of the above into the birth fields that the chart's and the analysis's inputs share
+// (sex, calendar, year, month, day, hour, minute); --minute defaults to 00.
+template <typename Input>
+void putBirthOptions(const Args& args, Input& in)
+{
+    in.sex = sexOption(args);
+    in.calendar = calendarOption(args);
+    BirthOptions b = birthOptions(args, "00");
+    in.year = std::move(b.year);
+    in.month = std::move(b.month);
+    in.day = std::move(b.day);
+    in.hour = std::move(b.hour);
+    in.minute = std::move(b.minute);
+}
 
 // What a command works with besides its arguments.
 struct Context {

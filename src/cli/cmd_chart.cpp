@@ -22,14 +22,7 @@ using namespace yav;
 ChartInput birthInput(const cli::Args& args)
 {
     ChartInput in;
-    in.sex = cli::sexOption(args);
-    in.calendar = cli::calendarOption(args);
-    const cli::BirthOptions b = cli::birthOptions(args, "00");
-    in.year = b.year;
-    in.month = b.month;
-    in.day = b.day;
-    in.hour = b.hour;
-    in.minute = b.minute;
+    cli::putBirthOptions(args, in);
     return in;
 }
 

@@ -20,14 +20,7 @@ int cmdAnalyse(const cli::Args& args, cli::Context& ctx)
     AnalysisInput in;
     in.family = args.positional[0];
     in.given = args.positional[1];
-    in.sex = cli::sexOption(args);
-    in.calendar = cli::calendarOption(args);
-    const cli::BirthOptions b = cli::birthOptions(args, "00");
-    in.year = b.year;
-    in.month = b.month;
-    in.day = b.day;
-    in.hour = b.hour;
-    in.minute = b.minute;
+    cli::putBirthOptions(args, in);
 
     cli::require(ctx, CharacterTables);
     cli::require(ctx, ReadingTables);
