@@ -13,100 +13,68 @@ NameBook::NameBook(db::Databases databases)
 {
 }
 
-void NameBook::loadKnowledge()
+const names::NameKnowledge* NameBook::loadKnowledge()
 {
-    if (m_knowledge)
-        return;
-    auto loaded = names::loadNameKnowledge(m_databases);
-    if (loaded) {
-        m_knowledge = std::make_shared<const names::NameKnowledge>(std::move(loaded).value());
-    } else {
-        m_knowledge = nullptr;
-        m_knowledgeReason = loaded.reason();
-    }
+    return m_knowledge.get([this] { return names::loadNameKnowledge(m_databases); });
+}
+
+const names::ReviewedNames* NameBook::loadReviewed()
+{
+    return m_reviewed.get([this] { return names::loadReviewedNames(m_databases); });
+}
+
+const poetry::Corpus* NameBook::loadCorpus()
+{
+    return m_corpus.get([this] { return poetry::loadCorpus(m_databases); });
+}
+
+const NameBook::NameChars* NameBook::loadChars()
+{
+    return m_chars.get([this] { return poetry::loadNameChars(m_databases); });
 }
 
 const names::NameKnowledge* NameBook::knowledge(QWidget* parent)
 {
-    if (!m_knowledge) {
-        loadKnowledge();
-        if (!*m_knowledge)
-            showReason(m_knowledgeReason, parent);
-    }
-    return m_knowledge->get();
+    const bool first = !m_knowledge.tried();
+    const names::NameKnowledge* k = loadKnowledge();
+    if (!k && first)
+        showReason(m_knowledge.reason(), parent);
+    return k;
 }
 
 const names::ReviewedNames* NameBook::reviewed(QWidget* parent)
 {
-    if (!m_reviewed) {
-        loadReviewed();
-        if (!*m_reviewed)
-            showReason(m_reviewedReason, parent);
-    }
-    return m_reviewed->get();
-}
-
-void NameBook::loadReviewed()
-{
-    if (m_reviewed)
-        return;
-    auto loaded = names::loadReviewedNames(m_databases);
-    if (loaded) {
-        m_reviewed = std::make_shared<const names::ReviewedNames>(std::move(loaded).value());
-    } else {
-        m_reviewed = nullptr;
-        m_reviewedReason = loaded.reason();
-    }
-}
-
-void NameBook::loadCorpus()
-{
-    if (m_corpus)
-        return;
-    auto loaded = poetry::loadCorpus(m_databases);
-    if (loaded) {
-        m_corpus = std::make_shared<const poetry::Corpus>(std::move(loaded).value());
-    } else {
-        m_corpus = nullptr;
-        m_corpusReason = loaded.reason();
-    }
+    const bool first = !m_reviewed.tried();
+    const names::ReviewedNames* r = loadReviewed();
+    if (!r && first)
+        showReason(m_reviewed.reason(), parent);
+    return r;
 }
 
 const poetry::Corpus* NameBook::corpus()
 {
     // Silent by design: without the poems the card only lacks its source line.
-    loadCorpus();
-    return m_corpus->get();
+    return loadCorpus();
 }
 
 Outcome<NameBook::PoetryParts> NameBook::poetryParts()
 {
-    loadKnowledge();
-    if (!*m_knowledge)
-        return m_knowledgeReason;
-    loadCorpus();
-    if (!*m_corpus)
-        return m_corpusReason;
-    if (!m_chars) {
-        auto loaded = poetry::loadNameChars(m_databases);
-        if (loaded) {
-            m_chars = std::make_shared<const NameChars>(std::move(loaded).value());
-        } else {
-            m_chars = nullptr;
-            m_charsReason = loaded.reason();
-        }
-    }
-    if (!*m_chars)
-        return m_charsReason;
-    loadReviewed();
-    return PoetryParts{m_knowledge->get(), m_corpus->get(), m_chars->get(), m_reviewed->get()};
+    PoetryParts parts;
+    if (!(parts.knowledge = loadKnowledge()))
+        return m_knowledge.reason();
+    if (!(parts.corpus = loadCorpus()))
+        return m_corpus.reason();
+    if (!(parts.chars = loadChars()))
+        return m_chars.reason();
+    parts.reviewed = loadReviewed(); // only orders names of one score: may be missing
+    return parts;
 }
 
 QString NameBook::cardText(const std::string& family, const std::string& given, names::Sex sex, QString* reason)
 {
     const names::NameKnowledge* k = knowledge(nullptr);
     if (!k) {
-        *reason = qs(m_knowledgeReason.text());
+        *reason = qs(m_knowledge.reason().text());
         return {};
     }
     const auto card = names::readNameCard(m_databases, *k, family, given, sex);

@@ -11,7 +11,6 @@
 #include <QString>
 
 #include <memory>
-#include <optional>
 #include <string>
 #include <unordered_map>
 
@@ -45,19 +44,42 @@ public:
     Outcome<PoetryParts> poetryParts();
 
 private:
-    void loadKnowledge();
-    void loadCorpus();
-    void loadReviewed();
+    // A part read on first use and kept, or the reason it could not be read.
+    template <typename T>
+    class Part {
+    public:
+        template <typename Load>
+        const T* get(Load load)
+        {
+            if (!m_tried) {
+                m_tried = true;
+                auto loaded = load();
+                if (loaded)
+                    m_value = std::make_shared<const T>(std::move(loaded).value());
+                else
+                    m_reason = loaded.reason();
+            }
+            return m_value.get();
+        }
+        bool tried() const { return m_tried; }
+        const Reason& reason() const { return m_reason; }
+
+    private:
+        bool m_tried = false;
+        std::shared_ptr<const T> m_value;
+        Reason m_reason;
+    };
+
+    const names::NameKnowledge* loadKnowledge();
+    const names::ReviewedNames* loadReviewed();
+    const poetry::Corpus* loadCorpus();
+    const NameChars* loadChars();
 
     db::Databases m_databases;
-    std::optional<std::shared_ptr<const names::NameKnowledge>> m_knowledge;
-    std::optional<std::shared_ptr<const names::ReviewedNames>> m_reviewed;
-    std::optional<std::shared_ptr<const poetry::Corpus>> m_corpus;
-    std::optional<std::shared_ptr<const NameChars>> m_chars;
-    Reason m_knowledgeReason;
-    Reason m_corpusReason;
-    Reason m_charsReason;
-    Reason m_reviewedReason;
+    Part<names::NameKnowledge> m_knowledge;
+    Part<names::ReviewedNames> m_reviewed;
+    Part<poetry::Corpus> m_corpus;
+    Part<NameChars> m_chars;
 };
 
 // The sex word of a window's 性别 box.
