@@ -2,29 +2,16 @@
 // report 100 times, and the grids and score of 1,000 names. Not a test: figures only.
 // Usage: bench_analysis [DATA_DIR]   (the folder of the database files; the program folder by default)
 #include "core/datafiles.h"
+#include "measure.h"
 #include "numerology/analysis.h"
 
-#include <chrono>
 #include <cstdio>
 #include <optional>
 #include <string>
 
 using namespace yav;
 
-namespace {
-
-template <typename F>
-double measure(const char* what, long items, F&& work)
-{
-    const auto start = std::chrono::steady_clock::now();
-    const std::size_t checksum = work();
-    const auto end = std::chrono::steady_clock::now();
-    const double ms = std::chrono::duration<double, std::milli>(end - start).count();
-    std::printf("%-52s %7ld items %9.1f ms %9.3f ms/item  (checksum %zu)\n", what, items, ms, ms / items, checksum);
-    return ms;
-}
-
-} // namespace
+using bench::measure;
 
 int main(int argc, char** argv)
 {

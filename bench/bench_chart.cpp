@@ -4,28 +4,15 @@
 #include "chart/bazi.h"
 #include "chart/chartreport.h"
 #include "core/datafiles.h"
+#include "measure.h"
 
-#include <chrono>
 #include <cstdio>
 #include <optional>
 #include <string>
 
 using namespace yav;
 
-namespace {
-
-template <typename F>
-double measure(const char* what, long items, F&& work)
-{
-    const auto start = std::chrono::steady_clock::now();
-    const std::size_t checksum = work();
-    const auto end = std::chrono::steady_clock::now();
-    const double ms = std::chrono::duration<double, std::milli>(end - start).count();
-    std::printf("%-52s %7ld items %9.1f ms %9.3f ms/item  (checksum %zu)\n", what, items, ms, ms / items, checksum);
-    return ms;
-}
-
-} // namespace
+using bench::measure;
 
 int main(int argc, char** argv)
 {

@@ -26,10 +26,7 @@ Outcome<NameCard> readNameCard(const db::Databases& databases, const NameKnowled
     return catchDatabase(
         [&]() -> Outcome<NameCard> {
             db::Connection& code = *databases.require(WordTable);
-            std::string message = checkNameStrokes(code, "姓氏", family);
-            if (message.empty())
-                message = checkNameStrokes(code, "名字", given);
-            if (!message.empty())
+            if (std::string message = checkFullNameStrokes(code, family, given); !message.empty())
                 return refused(std::move(message));
             NameCard card;
             card.check = checkName(knowledge, family, given, sex);

@@ -52,6 +52,14 @@ std::string checkNameStrokes(db::Connection& code, std::string_view label, std::
     return {};
 }
 
+std::string checkFullNameStrokes(db::Connection& code, std::string_view family, std::string_view given)
+{
+    std::string message = checkNameStrokes(code, "姓氏", family);
+    if (message.empty())
+        message = checkNameStrokes(code, "名字", given);
+    return message;
+}
+
 int CharStrokes(const db::Databases& databases, std::string_view ch)
 {
     try {

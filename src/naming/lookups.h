@@ -33,6 +33,8 @@ std::string wuhangOn(db::Connection& code, std::string_view ch);
 // 名字, 固定字). An empty text passes; callers decide whether the part may be empty. Database
 // errors are thrown.
 std::string checkNameStrokes(db::Connection& code, std::string_view label, std::string_view text);
+// The same for a full name: the family name (姓氏) first, then the given name (名字).
+std::string checkFullNameStrokes(db::Connection& code, std::string_view family, std::string_view given);
 
 // The single-value lookups: every failure (file, table or row missing) gives 0.
 // Stroke count of a character, as strokesOn.

@@ -65,10 +65,7 @@ std::optional<Reason> checkStrokes(const db::Databases& databases, const std::st
 {
     try {
         db::Connection& code = *databases.require(CharacterTables);
-        std::string message = checkNameStrokes(code, "姓氏", family);
-        if (message.empty())
-            message = checkNameStrokes(code, "名字", given);
-        if (!message.empty())
+        if (std::string message = checkFullNameStrokes(code, family, given); !message.empty())
             return refused(std::move(message));
     } catch (const db::Error& e) {
         return reasonOf(e, std::string(AnalysisDatabaseMessage));
